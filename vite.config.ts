@@ -1,0 +1,31 @@
+import { resolve } from 'node:path';
+import react from '@vitejs/plugin-react';
+import tailwindcss from '@tailwindcss/vite';
+import { defineConfig } from 'vitest/config';
+
+const raiz = resolve(import.meta.dirname, 'web');
+
+// The page is built into dist/, which the host compiles into its executable.
+export default defineConfig({
+  root: raiz,
+  base: '/',
+  plugins: [react(), tailwindcss()],
+  server: { port: 5173, strictPort: true },
+  build: {
+    outDir: resolve(import.meta.dirname, 'dist'),
+    emptyOutDir: true,
+    rollupOptions: {
+      input: {
+        app: resolve(raiz, 'app.html'),
+        index: resolve(raiz, 'index.html'),
+      },
+    },
+  },
+  test: {
+    root: import.meta.dirname,
+    include: ['web/**/*.test.{ts,tsx}'],
+    environment: 'jsdom',
+    globals: true,
+    setupFiles: ['./vitest.setup.ts'],
+  },
+});
