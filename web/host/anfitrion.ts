@@ -47,5 +47,13 @@ export function descargarArchivo(nombre: string, tipo: string, contenido: BlobPa
 
 /** Opens an address in a new window (the web-mail compose page). True when a window opened. */
 export function abrirEnVentanaNueva(direccion: string): boolean {
-  return window.open(direccion, '_blank', 'noopener') !== null || true;
+  // "noopener" would make open() answer null even on success, so the opener is cut by hand.
+  const ventana = window.open(direccion, '_blank');
+  if (!ventana) return false;
+  try {
+    ventana.opener = null;
+  } catch {
+    // a window of another origin may refuse the assignment; it is open all the same
+  }
+  return true;
 }
