@@ -1,0 +1,61 @@
+import type { EntradaNotas, Expediente, Modulo, Notas, UnidadFormativa } from './tipos';
+
+// Safe readers for stored values: a field of the wrong shape reads as empty instead of
+// breaking the screen that uses it. They never change what they are given.
+
+export function esObjeto(valor: unknown): valor is Record<string, unknown> {
+  return typeof valor === 'object' && valor !== null && !Array.isArray(valor);
+}
+
+function texto(valor: unknown): string {
+  if (typeof valor === 'string') return valor;
+  if (typeof valor === 'number' && Number.isFinite(valor)) return String(valor);
+  return '';
+}
+
+/** The students of a course file; a missing or odd list reads as none. */
+export function alumnosDe(expediente: Expediente | null | undefined): string[] {
+  const alumnos: unknown = expediente?.alumnos;
+  return Array.isArray(alumnos) ? alumnos.filter((a): a is string => typeof a === 'string') : [];
+}
+
+/** The modules of a course file; entries that are not objects are skipped. */
+export function modulosDe(expediente: Expediente | null | undefined): Modulo[] {
+  const modulos: unknown = expediente?.modulos;
+  return Array.isArray(modulos) ? modulos.filter((m): m is Modulo => esObjeto(m)) : [];
+}
+
+/** The training units of a module; entries that are not objects are skipped. */
+export function unidadesDe(modulo: Modulo | null | undefined): UnidadFormativa[] {
+  const unidades: unknown = modulo?.unidadesFormativas;
+  return Array.isArray(unidades) ? unidades.filter((u): u is UnidadFormativa => esObjeto(u)) : [];
+}
+
+/** The logos of a course file; entries that are not objects are skipped. */
+export function logosDe(expediente: Expediente | null | undefined): Expediente['logos'] {
+  const logos: unknown = expediente?.logos;
+  return Array.isArray(logos) ? logos.filter((l): l is Expediente['logos'][number] => esObjeto(l)) : [];
+}
+
+/** The follow-up map of a course file; anything but an object reads as empty. */
+export function seguimientosDe(expediente: Expediente | null | undefined): Expediente['seguimientos'] {
+  const seguimientos: unknown = expediente?.seguimientos;
+  return esObjeto(seguimientos) ? (seguimientos as Expediente['seguimientos']) : {};
+}
+
+/** A fresh empty marks entry. */
+export function entradaNotasVacia(): EntradaNotas {
+  return { evaluaciones: {}, examenFinal1: '', examenFinal2: '' };
+}
+
+/** The marks entry at a key, read field by field; absent or odd entries read as the empty entry. */
+export function entradaNotas(notas: Notas | null | undefined, clave: string): EntradaNotas {
+  if (!clave || !esObjeto(notas) || !Object.hasOwn(notas, clave)) return entradaNotasVacia();
+  const entrada: unknown = notas[clave];
+  if (!esObjeto(entrada)) return entradaNotasVacia();
+  const evaluaciones: Record<string, string> = {};
+  if (esObjeto(entrada.evaluaciones)) {
+    for (const [nombre, valor] of Object.entries(entrada.evaluaciones)) evaluaciones[nombre] = texto(valor);
+  }
+  return { evaluaciones, examenFinal1: texto(entrada.examenFinal1), examenFinal2: texto(entrada.examenFinal2) };
+}

@@ -1,0 +1,78 @@
+import { type Almacen, type ResultadoEscritura, almacenLocal, escribirTexto } from './almacen';
+import { CLAVES } from './claves';
+import type { EstadoTrabajo } from './estado';
+import { guardarPerfil } from './perfil';
+
+// What the seven stored states look like in storage. The writer compares these texts with the
+// last ones written and rewrites only the keys that changed (or whose last write failed).
+
+export type ClaveGuardada = Exclude<(typeof CLAVES)[keyof typeof CLAVES], typeof CLAVES.sugerenciaBorrador>;
+
+export const CAMPOS_GUARDADOS = [
+  ['expedientes', CLAVES.expedientes],
+  ['notas', CLAVES.notas],
+  ['expedienteId', CLAVES.expedienteActivo],
+  ['perfil', CLAVES.perfilDocente],
+  ['facturas', CLAVES.facturas],
+  ['historialSeries', CLAVES.seriesFacturacion],
+  ['datosProfesionales', CLAVES.datosProfesionales],
+] as const satisfies readonly (readonly [keyof EstadoTrabajo, ClaveGuardada])[];
+
+export type CampoGuardado = (typeof CAMPOS_GUARDADOS)[number][0];
+
+export interface Escritor {
+  /** Writes one stored state; the profile goes through its own writer. */
+  (campo: CampoGuardado, valor: unknown): ResultadoEscritura;
+}
+
+export interface Memoria {
+  /** The last value written successfully per field; a field missing here is written next time. */
+  escritos: Partial<Record<CampoGuardado, unknown>>;
+}
+
+export interface ResultadoGuardado {
+  memoria: Memoria;
+  fallos: { campo: CampoGuardado; motivo: string }[];
+}
+
+/**
+ * Writes the fields whose value is not the one last written. Values are compared by identity:
+ * the working state is replaced, never changed in place, so a new value means a change.
+ */
+export function guardarCambios(estado: EstadoTrabajo, memoria: Memoria, escribir: Escritor): ResultadoGuardado {
+  const escritos = { ...memoria.escritos };
+  const fallos: ResultadoGuardado['fallos'] = [];
+  for (const [campo] of CAMPOS_GUARDADOS) {
+    const valor = estado[campo];
+    if (Object.hasOwn(escritos, campo) && escritos[campo] === valor) continue;
+    const resultado = escribir(campo, valor);
+    if (resultado.ok) escritos[campo] = valor;
+    else {
+      delete escritos[campo];
+      fallos.push({ campo, motivo: resultado.motivo });
+    }
+  }
+  return { memoria: { escritos }, fallos };
+}
+
+/** Writer over the page's local storage: JSON for records, plain text for the active id. */
+export function escritorLocal(almacen: Almacen | null = almacenLocal()): Escritor {
+  return (campo, valor) => {
+    switch (campo) {
+      case 'perfil':
+        return guardarPerfil(valor, almacen);
+      case 'expedienteId':
+        return escribirTexto(CLAVES.expedienteActivo, String(valor), almacen);
+      case 'expedientes':
+        return escribirTexto(CLAVES.expedientes, JSON.stringify(valor), almacen);
+      case 'notas':
+        return escribirTexto(CLAVES.notas, JSON.stringify(valor), almacen);
+      case 'facturas':
+        return escribirTexto(CLAVES.facturas, JSON.stringify(valor), almacen);
+      case 'historialSeries':
+        return escribirTexto(CLAVES.seriesFacturacion, JSON.stringify(valor), almacen);
+      case 'datosProfesionales':
+        return escribirTexto(CLAVES.datosProfesionales, JSON.stringify(valor), almacen);
+    }
+  };
+}

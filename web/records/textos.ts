@@ -1,0 +1,11 @@
+// Texts of the records and backups, shown on the notice line or the storage warning.
+export const TEXTOS_REGISTROS = {
+  copiaExportada: 'Copia de seguridad exportada correctamente.',
+  copiaRestaurada: 'Copia de seguridad restaurada correctamente.',
+  copiaError: 'Error al restaurar la copia de seguridad.',
+  formatoCopiaNoValido: 'Formato de copia no válido',
+  almacenamientoLleno:
+    'No se han podido guardar los últimos cambios: el almacenamiento local de la aplicación está lleno (los logos grandes ocupan mucho). Tus datos siguen abiertos en esta ventana y se volverá a intentar guardar con el próximo cambio. Exporta una copia de seguridad o elimina logos grandes para liberar espacio.',
+  almacenamientoFallido:
+    'No se han podido guardar los últimos cambios en el almacenamiento local. Tus datos siguen abiertos en esta ventana y se volverá a intentar guardar con el próximo cambio. Exporta una copia de seguridad para no perderlos.',
+} as const;
