@@ -1,0 +1,239 @@
+import { Layers, Plus, Trash2 } from 'lucide-react';
+import { type ReactNode, useId } from 'react';
+import { modulosDe, unidadesDe } from '../records/lectores';
+import type { Expediente, Modulo, UnidadFormativa } from '../records/tipos';
+import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
+import { TEXTOS_CONFIGURADOR as T } from './texts';
+
+export interface ConfiguradorModuloProps {
+  expediente: Expediente;
+  modulo: Modulo | undefined;
+  moduloId: string;
+  unidad: UnidadFormativa | undefined;
+  unidadId: string;
+  cambiarModulo: (id: string) => void;
+  actualizarModulo: (campo: string, valor: unknown) => void;
+  actualizarUnidad: (campo: string, valor: unknown) => void;
+  agregarUF: () => void;
+  eliminarUF: (id: string) => void;
+  seleccionarUF: (id: string) => void;
+  agregarModulo: () => void;
+  eliminarModulo: (id: string) => void;
+}
+
+const claseCampo =
+  'w-full rounded-xl border border-slate-300 bg-white px-3 py-2 text-sm text-slate-900 focus:border-slate-500 focus:outline-none';
+
+function Campo({ etiqueta, children }: { etiqueta: string; children: (id: string) => ReactNode }) {
+  const id = useId();
+  return (
+    <div className="flex flex-col gap-1">
+      <label htmlFor={id} className="text-xs font-semibold text-slate-600">
+        {etiqueta}
+      </label>
+      {children(id)}
+    </div>
+  );
+}
+
+function texto(valor: unknown): string {
+  return typeof valor === 'string' || typeof valor === 'number' ? String(valor) : '';
+}
+
+function CampoCantidad({ etiqueta, valor, cambiar }: { etiqueta: string; valor: unknown; cambiar: (v: string) => void }) {
+  return (
+    <Campo etiqueta={etiqueta}>
+      {(id) => (
+        <input
+          id={id}
+          type="number"
+          min={1}
+          max={12}
+          className={claseCampo}
+          value={texto(valor)}
+          onChange={(e) => cambiar(e.target.value)}
+        />
+      )}
+    </Campo>
+  );
+}
+
+export function ConfiguradorModulo({
+  expediente,
+  modulo,
+  moduloId,
+  unidad,
+  unidadId,
+  cambiarModulo,
+  actualizarModulo,
+  actualizarUnidad,
+  agregarUF,
+  eliminarUF,
+  seleccionarUF,
+  agregarModulo,
+  eliminarModulo,
+}: ConfiguradorModuloProps) {
+  const modulos = modulosDe(expediente);
+
+  if (!modulo) {
+    return (
+      <Tarjeta className="rounded-3xl border border-slate-200 bg-white shadow-sm lg:col-span-3">
+        <ContenidoTarjeta className="space-y-3 p-6 text-center">
+          <h3 className="flex items-center justify-center gap-2 text-lg font-bold text-slate-900">
+            <Layers className="h-5 w-5" aria-hidden />
+            {T.tituloSinModulos}
+          </h3>
+          <p className="text-sm text-slate-600">{T.sinModulos}</p>
+          <p className="text-sm text-slate-600">{T.lineaSinModulos}</p>
+          <Boton onClick={agregarModulo}>
+            <Plus className="h-4 w-4" aria-hidden />
+            {T.anadirModulo}
+          </Boton>
+        </ContenidoTarjeta>
+      </Tarjeta>
+    );
+  }
+
+  const unidades = unidadesDe(modulo);
+
+  return (
+    <Tarjeta className="rounded-3xl border border-slate-200 bg-white shadow-sm">
+      <ContenidoTarjeta className="space-y-4 p-6">
+        <h3 className="flex items-center gap-2 text-lg font-bold text-slate-900">
+          <Layers className="h-5 w-5" aria-hidden />
+          {T.titulo}
+        </h3>
+
+        <Campo etiqueta={T.moduloFormativo}>
+          {(id) => (
+            <select id={id} className={claseCampo} value={moduloId || modulo.id} onChange={(e) => cambiarModulo(e.target.value)}>
+              {modulos.map((m) => (
+                <option key={m.id} value={m.id}>
+                  {`${texto(m.codigo)}${T.separador}${texto(m.nombre)}`}
+                </option>
+              ))}
+            </select>
+          )}
+        </Campo>
+
+        <div className="grid grid-cols-2 gap-3">
+          <Campo etiqueta={T.codigoMF}>
+            {(id) => (
+              <input id={id} className={claseCampo} value={texto(modulo.codigo)} onChange={(e) => actualizarModulo('codigo', e.target.value)} />
+            )}
+          </Campo>
+          <CampoCantidad
+            etiqueta={T.evaluacionesMF}
+            valor={modulo.evaluacionesModulo}
+            cambiar={(v) => actualizarModulo('evaluacionesModulo', v)}
+          />
+        </div>
+
+        <Campo etiqueta={T.nombreModulo}>
+          {(id) => (
+            <input id={id} className={claseCampo} value={texto(modulo.nombre)} onChange={(e) => actualizarModulo('nombre', e.target.value)} />
+          )}
+        </Campo>
+
+        <label className="flex items-center gap-2 text-sm font-semibold text-slate-800">
+          <input
+            type="checkbox"
+            className="h-4 w-4"
+            checked={modulo.tieneUF === true}
+            onChange={(e) => actualizarModulo('tieneUF', e.target.checked)}
+          />
+          {T.tieneUF}
+        </label>
+
+        {modulo.tieneUF === true && (
+          <section className="space-y-3 rounded-2xl border border-slate-200 bg-slate-50 p-4" aria-label={T.tituloUnidades}>
+            <div className="flex items-start justify-between gap-2">
+              <div>
+                <h4 className="font-bold text-slate-900">{T.tituloUnidades}</h4>
+                <p className="text-xs text-slate-600">{T.lineaUnidades}</p>
+              </div>
+              <Boton size="sm" onClick={agregarUF}>
+                <Plus className="h-4 w-4" aria-hidden />
+                {T.anadirUF}
+              </Boton>
+            </div>
+
+            {unidades.length === 0 ? (
+              <p className="text-sm text-slate-600">{T.sinUnidades}</p>
+            ) : (
+              <ul className="space-y-2">
+                {unidades.map((u, i) => {
+                  const marcada = u.id === unidadId;
+                  return (
+                    <li key={u.id}>
+                      <button
+                        type="button"
+                        aria-pressed={marcada}
+                        onClick={() => seleccionarUF(u.id)}
+                        className={`w-full rounded-xl border p-3 text-left text-sm ${
+                          marcada ? 'border-slate-900 bg-slate-900 text-white' : 'border-slate-200 bg-white text-slate-900 hover:bg-slate-100'
+                        }`}
+                      >
+                        <span className="block text-xs font-semibold uppercase opacity-75">{`${T.unidadFormativa} ${i + 1}`}</span>
+                        <span className="block font-semibold">{`${texto(u.codigo)}${T.separador}${texto(u.nombre)}`}</span>
+                        <span className="block text-xs opacity-75">{`${texto(u.evaluaciones)} ${T.evaluacionesConfiguradas}`}</span>
+                      </button>
+                    </li>
+                  );
+                })}
+              </ul>
+            )}
+
+            {unidad && (
+              <div className="space-y-3 rounded-xl border border-slate-300 bg-white p-4">
+                <div className="flex items-start justify-between gap-2">
+                  <div>
+                    <p className="text-xs font-bold tracking-widest text-red-600 uppercase">{T.ufSeleccionada}</p>
+                    <p className="font-bold text-slate-900">{`${texto(unidad.codigo)}${T.separador}${texto(unidad.nombre)}`}</p>
+                  </div>
+                  <Boton
+                    size="sm"
+                    variant="outline"
+                    className="border-red-300! text-red-700! hover:bg-red-50!"
+                    onClick={() => eliminarUF(unidad.id)}
+                  >
+                    <Trash2 className="h-4 w-4" aria-hidden />
+                    {T.eliminarUF}
+                  </Boton>
+                </div>
+                <div className="grid grid-cols-2 gap-3">
+                  <Campo etiqueta={T.codigoUF}>
+                    {(id) => (
+                      <input id={id} className={claseCampo} value={texto(unidad.codigo)} onChange={(e) => actualizarUnidad('codigo', e.target.value)} />
+                    )}
+                  </Campo>
+                  <CampoCantidad
+                    etiqueta={T.evaluacionesUF}
+                    valor={unidad.evaluaciones}
+                    cambiar={(v) => actualizarUnidad('evaluaciones', v)}
+                  />
+                </div>
+                <Campo etiqueta={T.nombreUF}>
+                  {(id) => (
+                    <input id={id} className={claseCampo} value={texto(unidad.nombre)} onChange={(e) => actualizarUnidad('nombre', e.target.value)} />
+                  )}
+                </Campo>
+              </div>
+            )}
+          </section>
+        )}
+
+        <div className="flex flex-wrap gap-2 pt-2">
+          <Boton variant="outline" onClick={agregarModulo}>
+            <Plus className="h-4 w-4" aria-hidden />
+            {T.anadirModulo}
+          </Boton>
+          <Boton className="bg-red-600! hover:bg-red-700!" onClick={() => eliminarModulo(modulo.id)}>
+            <Trash2 className="h-4 w-4" aria-hidden />
+            {T.eliminarModulo}
+          </Boton>
+        </div>
+      </ContenidoTarjeta>
+    </Tarjeta>
+  );
+}

@@ -1,0 +1,248 @@
+import { Building2, Calculator, ImagePlus, Layers, Settings2, Trash2, Users } from 'lucide-react';
+import { type ChangeEvent, type ReactNode, useId, useState } from 'react';
+import { alumnosDe, logosDe, modulosDe } from '../records/lectores';
+import type { DatosFacturacion, Expediente } from '../records/tipos';
+import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
+import type { EventoArchivo } from './manejadores';
+import { CAMPOS_EXPEDIENTE, CAMPOS_FACTURACION, TEXTOS_EDITOR as T } from './texts';
+
+export interface EditorExpedienteProps {
+  expediente: Expediente;
+  actualizarExpediente: (campo: string, valor: unknown) => void;
+  agregarLogoExpediente: (evento: EventoArchivo) => void | Promise<void>;
+  eliminarLogoExpediente: (id: string) => void;
+  editandoExpediente: boolean;
+  setEditandoExpediente: (valor: boolean) => void;
+}
+
+const claseCampo =
+  'w-full rounded-xl border border-slate-300 bg-white px-3 py-2 text-sm text-slate-900 focus:border-slate-500 focus:outline-none';
+
+function Campo({ etiqueta, clase = '', children }: { etiqueta: string; clase?: string; children: (id: string) => ReactNode }) {
+  const id = useId();
+  return (
+    <div className={`flex flex-col gap-1 ${clase}`}>
+      <label htmlFor={id} className="text-xs font-semibold text-slate-600">
+        {etiqueta}
+      </label>
+      {children(id)}
+    </div>
+  );
+}
+
+function Tile({ icono, etiqueta, valor }: { icono: ReactNode; etiqueta: string; valor: ReactNode }) {
+  return (
+    <div className="flex items-center gap-3 rounded-2xl border border-slate-200 bg-white p-4">
+      <span className="rounded-xl bg-slate-100 p-2 text-slate-700">{icono}</span>
+      <div className="min-w-0">
+        <p className="text-xs font-semibold text-slate-500 uppercase">{etiqueta}</p>
+        <p className="truncate font-bold text-slate-900">{valor}</p>
+      </div>
+    </div>
+  );
+}
+
+function texto(valor: unknown): string {
+  return typeof valor === 'string' || typeof valor === 'number' ? String(valor) : '';
+}
+
+/** The number a number field holds; an emptied field gives 0. */
+function numeroDelCampo(evento: ChangeEvent<HTMLInputElement>): number {
+  const n = evento.target.valueAsNumber;
+  return Number.isFinite(n) ? n : 0;
+}
+
+export function EditorExpediente({
+  expediente,
+  actualizarExpediente,
+  agregarLogoExpediente,
+  eliminarLogoExpediente,
+  editandoExpediente,
+  setEditandoExpediente,
+}: EditorExpedienteProps) {
+  // The id typed is applied only while it is valid; until then the field keeps what was typed.
+  const [borradorId, setBorradorId] = useState<{ texto: string; base: string } | null>(null);
+  const borradorVigente =
+    borradorId !== null && (borradorId.base === expediente.id || borradorId.texto === expediente.id) ? borradorId.texto : null;
+  const idPendiente = borradorVigente !== null && borradorVigente !== expediente.id;
+
+  const datos = (expediente.datosFacturacion ?? {}) as DatosFacturacion;
+  const logos = logosDe(expediente);
+
+  const cambiarFacturacion = (campo: string, valor: string | number) =>
+    actualizarExpediente('datosFacturacion', { ...datos, [campo]: valor });
+
+  return (
+    <Tarjeta className="rounded-3xl border border-slate-200 bg-white shadow-sm">
+      <ContenidoTarjeta className="space-y-6 p-6">
+        <div className="grid gap-3 sm:grid-cols-2 lg:grid-cols-4">
+          <Tile icono={<Building2 className="h-5 w-5" aria-hidden />} etiqueta={T.tileExpediente} valor={expediente.id} />
+          <Tile icono={<Users className="h-5 w-5" aria-hidden />} etiqueta={T.tileAlumnos} valor={alumnosDe(expediente).length} />
+          <Tile icono={<Layers className="h-5 w-5" aria-hidden />} etiqueta={T.tileModulos} valor={modulosDe(expediente).length} />
+          <Tile icono={<Calculator className="h-5 w-5" aria-hidden />} etiqueta={T.tileFormula} valor={T.formula} />
+        </div>
+
+        <section className="rounded-2xl border-2 border-slate-800 p-5" aria-label={T.tituloInforme}>
+          <h3 className="text-center text-lg font-bold tracking-wide text-slate-900">{T.tituloInforme}</h3>
+          <p className="text-center text-xs text-slate-500">{T.lineaInforme}</p>
+          <dl className="mt-4 grid gap-3 sm:grid-cols-2 lg:grid-cols-4">
+            {(
+              [
+                [T.cajaExpediente, expediente.id],
+                [T.cajaCentro, expediente.centro],
+                [T.cajaLocalidad, expediente.localidad],
+                [T.cajaProvincia, expediente.provincia],
+              ] as const
+            ).map(([etiqueta, valor]) => (
+              <div key={etiqueta} className="rounded-xl border border-slate-300 p-3">
+                <dt className="text-xs font-semibold text-slate-500 uppercase">{etiqueta}</dt>
+                <dd className="min-h-5 text-sm font-semibold break-words text-slate-900">{texto(valor)}</dd>
+              </div>
+            ))}
+          </dl>
+        </section>
+
+        <div className="flex flex-col gap-3 sm:flex-row sm:items-center sm:justify-between">
+          <div>
+            <h3 className="flex items-center gap-2 text-lg font-bold text-slate-900">
+              <Settings2 className="h-5 w-5" aria-hidden />
+              {T.tituloConfigurador}
+            </h3>
+            <p className="text-sm text-slate-600">{T.lineaConfigurador}</p>
+          </div>
+          <Boton
+            variant={editandoExpediente ? 'default' : 'outline'}
+            onClick={() => {
+              setBorradorId(null);
+              setEditandoExpediente(!editandoExpediente);
+            }}
+          >
+            {editandoExpediente ? T.guardarCerrar : T.editar}
+          </Boton>
+        </div>
+
+        {editandoExpediente && (
+          <div className="space-y-6">
+            <div className="grid gap-4 md:grid-cols-3">
+              {CAMPOS_EXPEDIENTE.map((definicion) => (
+                <Campo
+                  key={definicion.campo}
+                  etiqueta={definicion.etiqueta}
+                  clase={'ancho' in definicion ? 'md:col-span-3' : ''}
+                >
+                  {(id) =>
+                    definicion.campo === 'id' ? (
+                      <>
+                        <input
+                          id={id}
+                          className={claseCampo}
+                          value={borradorVigente ?? expediente.id}
+                          aria-invalid={idPendiente}
+                          onChange={(e) => {
+                            setBorradorId({ texto: e.target.value, base: expediente.id });
+                            actualizarExpediente('id', e.target.value);
+                          }}
+                        />
+                        {idPendiente && (
+                          <p role="alert" className="text-xs font-semibold text-amber-700">
+                            {T.idNoValido} {expediente.id}
+                          </p>
+                        )}
+                      </>
+                    ) : (
+                      <input
+                        id={id}
+                        className={claseCampo}
+                        value={texto(expediente[definicion.campo])}
+                        onChange={(e) => actualizarExpediente(definicion.campo, e.target.value)}
+                      />
+                    )
+                  }
+                </Campo>
+              ))}
+            </div>
+
+            <section className="space-y-4 rounded-2xl border border-slate-200 bg-slate-50 p-5">
+              <div>
+                <h4 className="font-bold text-slate-900">{T.tituloFacturacion}</h4>
+                <p className="text-sm text-slate-600">{T.lineaFacturacion}</p>
+              </div>
+              <div className="grid gap-4 md:grid-cols-3">
+                {CAMPOS_FACTURACION.map((definicion) => (
+                  <Campo
+                    key={definicion.campo}
+                    etiqueta={definicion.etiqueta}
+                    clase={
+                      'ancho' in definicion ? (definicion.ancho === 'completo' ? 'md:col-span-3' : 'md:col-span-2') : ''
+                    }
+                  >
+                    {(id) =>
+                      definicion.tipo === 'number' ? (
+                        <input
+                          id={id}
+                          type="number"
+                          min={0}
+                          step={0.01}
+                          className={claseCampo}
+                          value={texto(datos[definicion.campo])}
+                          onChange={(e) => cambiarFacturacion(definicion.campo, numeroDelCampo(e))}
+                        />
+                      ) : (
+                        <input
+                          id={id}
+                          type={definicion.tipo}
+                          className={claseCampo}
+                          value={texto(datos[definicion.campo])}
+                          onChange={(e) => cambiarFacturacion(definicion.campo, e.target.value)}
+                        />
+                      )
+                    }
+                  </Campo>
+                ))}
+              </div>
+            </section>
+          </div>
+        )}
+
+        <section className="space-y-4">
+          <div className="flex flex-col gap-3 sm:flex-row sm:items-center sm:justify-between">
+            <div>
+              <h4 className="font-bold text-slate-900">{T.tituloLogos}</h4>
+              <p className="text-sm text-slate-600">{T.lineaLogos}</p>
+            </div>
+            <label className="inline-flex cursor-pointer items-center justify-center gap-2 rounded-xl border border-slate-300 bg-white px-4 py-2 font-semibold text-slate-900 hover:bg-slate-100 focus-within:ring-2 focus-within:ring-slate-400">
+              <ImagePlus className="h-4 w-4" aria-hidden />
+              {T.anadirLogo}
+              <input type="file" accept="image/*" className="sr-only" onChange={(e) => void agregarLogoExpediente(e)} />
+            </label>
+          </div>
+          {logos.length === 0 ? (
+            <p className="rounded-2xl border border-dashed border-slate-300 p-5 text-center text-sm text-slate-500">{T.sinLogos}</p>
+          ) : (
+            <ul className="grid grid-cols-2 gap-4 sm:grid-cols-3 lg:grid-cols-5">
+              {logos.map((logo) => (
+                <li key={logo.id} className="flex flex-col gap-2 rounded-2xl border border-slate-200 p-3">
+                  <div className="flex h-24 items-center justify-center overflow-hidden rounded-xl bg-slate-50">
+                    <img src={logo.dataUrl} alt={logo.nombre} className="max-h-full max-w-full object-contain" />
+                  </div>
+                  <p className="truncate text-xs text-slate-600" title={logo.nombre}>
+                    {logo.nombre}
+                  </p>
+                  <Boton
+                    size="sm"
+                    className="bg-red-600! hover:bg-red-700!"
+                    onClick={() => eliminarLogoExpediente(logo.id)}
+                    aria-label={`${T.eliminarLogo} ${logo.nombre}`}
+                  >
+                    <Trash2 className="h-4 w-4" aria-hidden />
+                    {T.eliminarLogo}
+                  </Boton>
+                </li>
+              ))}
+            </ul>
+          )}
+        </section>
+      </ContenidoTarjeta>
+    </Tarjeta>
+  );
+}
