@@ -18,7 +18,11 @@ export default defineConfig({
       input: {
         app: resolve(raiz, 'app.html'),
         index: resolve(raiz, 'index.html'),
+        // The bridge wrapper is a module file of its own that keeps its `invoke` export,
+        // whether or not the page's code reaches it at build time.
+        core: resolve(raiz, 'host/core.ts'),
       },
+      preserveEntrySignatures: 'exports-only',
     },
   },
   test: {

@@ -1,0 +1,191 @@
+import { act, fireEvent, render, screen, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { CLAVES } from '../records/claves';
+import { TEXTOS_EXPEDIENTES } from '../course/texts';
+import { textos as TEXTOS_CENTROS } from '../directory/texts';
+import type { Escritor } from '../records/persistencia';
+import { escritorLocal } from '../records/persistencia';
+import { AplicacionPrincipal } from './AplicacionPrincipal';
+import { ENTRADAS, GRUPOS, TEXTOS_SHELL } from './textos';
+
+const grupo = (titulo: string) => screen.getByRole('button', { name: titulo });
+const entrada = (titulo: string, oculta = false) =>
+  screen.getByRole('button', { name: new RegExp(`^${titulo}`), hidden: oculta });
+
+let descargas: { nombre: string; url: string }[] = [];
+let contenidos = new Map<string, Blob>();
+
+beforeEach(() => {
+  descargas = [];
+  contenidos = new Map();
+  let n = 0;
+  vi.stubGlobal('URL', Object.assign(URL, {
+    createObjectURL: (b: Blob) => {
+      const url = `blob:prueba/${n++}`;
+      contenidos.set(url, b);
+      return url;
+    },
+    revokeObjectURL: () => {},
+  }));
+  vi.spyOn(HTMLAnchorElement.prototype, 'click').mockImplementation(function (this: HTMLAnchorElement) {
+    descargas.push({ nombre: this.download, url: this.href });
+  });
+});
+
+afterEach(() => {
+  vi.restoreAllMocks();
+  vi.useRealTimers();
+});
+
+describe('AplicacionPrincipal', () => {
+  it('empty storage: suggestion box, course-file area and empty-state card; keys written in empty form', () => {
+    render(<AplicacionPrincipal />);
+    const principal = screen.getByRole('main');
+    const titulos = within(principal).getAllByRole('heading').map((h) => h.textContent);
+    expect(titulos).toEqual(['Sugerencias para Morquil', TEXTOS_EXPEDIENTES.tituloActivos, TEXTOS_SHELL.sinExpedienteTitulo]);
+    expect(screen.getByText(TEXTOS_SHELL.sinExpedienteTexto)).toBeInTheDocument();
+    expect(localStorage.getItem(CLAVES.expedientes)).toBe('[]');
+    expect(localStorage.getItem(CLAVES.notas)).toBe('{}');
+    expect(localStorage.getItem(CLAVES.expedienteActivo)).toBe('');
+    expect(localStorage.getItem(CLAVES.perfilDocente)).toBe('{}');
+    expect(localStorage.getItem(CLAVES.facturas)).toBe('[]');
+    expect(localStorage.getItem(CLAVES.seriesFacturacion)).toBe('{}');
+    expect(JSON.parse(localStorage.getItem(CLAVES.datosProfesionales) ?? 'null')).toMatchObject({ nombre: '', iban: '' });
+    expect(localStorage.getItem(CLAVES.sugerenciaBorrador)).toBeNull();
+  });
+
+  it('menu groups fold independently and keep their state across screens', async () => {
+    const usuario = userEvent.setup();
+    render(<AplicacionPrincipal />);
+    for (const titulo of Object.values(GRUPOS)) expect(grupo(titulo)).toHaveAttribute('aria-expanded', 'false');
+    await usuario.click(grupo(GRUPOS.centros));
+    await usuario.click(grupo(GRUPOS.utilidades));
+    expect(grupo(GRUPOS.centros)).toHaveAttribute('aria-expanded', 'true');
+    expect(grupo(GRUPOS.utilidades)).toHaveAttribute('aria-expanded', 'true');
+    expect(grupo(GRUPOS.documentacion)).toHaveAttribute('aria-expanded', 'false');
+    await usuario.click(entrada(ENTRADAS.centrosFormacion.titulo));
+    expect(screen.queryByText('Sugerencias para Morquil')).not.toBeInTheDocument();
+    await usuario.click(screen.getByRole('button', { name: TEXTOS_CENTROS.volver }));
+    expect(screen.getByText('Sugerencias para Morquil')).toBeInTheDocument();
+    expect(grupo(GRUPOS.centros)).toHaveAttribute('aria-expanded', 'true');
+    expect(grupo(GRUPOS.utilidades)).toHaveAttribute('aria-expanded', 'true');
+    const controlado = document.getElementById(grupo(GRUPOS.utilidades).getAttribute('aria-controls') ?? '');
+    expect(controlado).toBeVisible();
+  });
+
+  it('shows the entries of screens not built yet as disabled', () => {
+    render(<AplicacionPrincipal />);
+    for (const t of [ENTRADAS.perfilDocente.titulo, ENTRADAS.datosPersonales.titulo, ENTRADAS.facturacion.titulo]) {
+      expect(entrada(t, true)).toBeDisabled();
+    }
+    expect(entrada(ENTRADAS.centrosFormacion.titulo, true)).toBeEnabled();
+  });
+
+  it('the notice survives a full screen and the way back', async () => {
+    const usuario = userEvent.setup();
+    render(<AplicacionPrincipal />);
+    await usuario.click(grupo(GRUPOS.utilidades));
+    await usuario.click(entrada(ENTRADAS.exportarCopia.titulo));
+    expect(screen.getByRole('status')).toHaveTextContent('Copia de seguridad exportada correctamente.');
+    await usuario.click(grupo(GRUPOS.centros));
+    await usuario.click(entrada(ENTRADAS.centrosFormacion.titulo));
+    expect(screen.queryByRole('status')).not.toBeInTheDocument();
+    await usuario.click(screen.getByRole('button', { name: TEXTOS_CENTROS.volver }));
+    expect(screen.getByRole('status')).toHaveTextContent('Copia de seguridad exportada correctamente.');
+  });
+
+  it('the preview closes only on "Cerrar"', async () => {
+    const usuario = userEvent.setup();
+    render(<AplicacionPrincipal />);
+    await usuario.click(grupo(GRUPOS.utilidades));
+    await usuario.click(entrada(ENTRADAS.guiaRapida.titulo));
+    const dialogo = screen.getByRole('dialog');
+    expect(within(dialogo).getByRole('heading')).toHaveTextContent('Guía rápida de Morquil');
+    const marco = within(dialogo).getByTitle(TEXTOS_SHELL.tituloMarco);
+    expect(marco).toHaveAttribute('id', 'vista-previa-iframe');
+    expect(marco.getAttribute('sandbox')?.split(' ')).not.toContain('allow-scripts');
+    await usuario.keyboard('{Escape}');
+    await usuario.click(dialogo);
+    expect(screen.getByRole('dialog')).toBeInTheDocument();
+    await usuario.click(within(dialogo).getByRole('button', { name: TEXTOS_SHELL.cerrar }));
+    expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
+  });
+
+  it('opens the guide over a full screen and leaves that screen as it was on "Cerrar"', async () => {
+    const usuario = userEvent.setup();
+    render(<AplicacionPrincipal />);
+    await usuario.click(grupo(GRUPOS.centros));
+    await usuario.click(entrada(ENTRADAS.centrosFormacion.titulo));
+    await usuario.click(grupo(GRUPOS.utilidades));
+    await usuario.click(entrada(ENTRADAS.guiaRapida.titulo));
+    expect(screen.getByRole('dialog')).toBeInTheDocument();
+    await usuario.click(screen.getByRole('button', { name: TEXTOS_SHELL.cerrar }));
+    expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
+    expect(screen.getByRole('button', { name: TEXTOS_CENTROS.volver })).toBeInTheDocument();
+    expect(screen.queryByText('Sugerencias para Morquil')).not.toBeInTheDocument();
+  });
+
+  it('the backup file is named by the UTC date in a time zone ahead of UTC', async () => {
+    const zona = process.env.TZ;
+    process.env.TZ = 'Europe/Madrid';
+    try {
+      vi.useFakeTimers({ toFake: ['Date'] });
+      vi.setSystemTime(new Date('2026-03-05T00:30:00+01:00'));
+      expect(new Date().getDate()).toBe(5);
+      render(<AplicacionPrincipal />);
+      fireEvent.click(grupo(GRUPOS.utilidades));
+      fireEvent.click(entrada(ENTRADAS.exportarCopia.titulo));
+      expect(descargas.map((d) => d.nombre)).toEqual(['Morquil_backup_2026-03-04.json']);
+      const blob = contenidos.get(descargas[0]?.url ?? '');
+      expect(blob?.type).toBe('application/json');
+      expect(JSON.parse((await blob?.text()) ?? '')).toMatchObject({ version: '1.0', fecha: '2026-03-04T23:30:00.000Z' });
+    } finally {
+      process.env.TZ = zona;
+    }
+  });
+
+  it('restores a backup, clears the picker, restores the same file again and refuses a bad one', async () => {
+    render(<AplicacionPrincipal />);
+    const selector = document.querySelector<HTMLInputElement>('input[type="file"][accept=".json"]');
+    if (!selector) throw new Error('sin selector');
+    const elegir = async (contenido: string) => {
+      const archivo = new File([contenido], 'copia.json', { type: 'application/json' });
+      Object.defineProperty(selector, 'files', { value: [archivo], configurable: true });
+      await act(async () => {
+        fireEvent.change(selector);
+        await archivo.text();
+      });
+    };
+    await elegir(JSON.stringify({ expedientes: [{ id: 'B1', nombreAula: 'Aula B', alumnos: ['ANA'] }], notas: null }));
+    expect(selector.value).toBe('');
+    expect(await screen.findByText('Copia de seguridad restaurada correctamente.')).toBeInTheDocument();
+    expect(screen.queryByText(TEXTOS_SHELL.sinExpedienteTitulo)).not.toBeInTheDocument();
+    expect(JSON.parse(localStorage.getItem(CLAVES.expedientes) ?? '[]')[0].id).toBe('B1');
+    expect(localStorage.getItem(CLAVES.expedienteActivo)).toBe('B1');
+
+    const error = vi.spyOn(console, 'error').mockImplementation(() => {});
+    await elegir('{"expedientes": 5}');
+    expect(await screen.findByText('Error al restaurar la copia de seguridad.')).toBeInTheDocument();
+    expect(error).toHaveBeenCalled();
+    expect(localStorage.getItem(CLAVES.expedienteActivo)).toBe('B1');
+
+    await elegir(JSON.stringify({ expedientes: [{ id: 'B1' }] }));
+    expect(await screen.findByText('Copia de seguridad restaurada correctamente.')).toBeInTheDocument();
+  });
+
+  it('a refused write warns on the page, keeps working in memory and is retried on the next change', async () => {
+    const usuario = userEvent.setup();
+    const local = escritorLocal();
+    let lleno = true;
+    const escritor: Escritor = (campo, valor) => (lleno && campo === 'expedientes' ? { ok: false, motivo: 'cuota' } : local(campo, valor));
+    localStorage.setItem(CLAVES.expedientes, JSON.stringify([{ id: 'A' }]));
+    render(<AplicacionPrincipal escritor={escritor} />);
+    expect(screen.getByRole('alert')).toHaveTextContent('el almacenamiento local de la aplicación está lleno');
+    lleno = false;
+    await usuario.click(grupo(GRUPOS.utilidades));
+    await usuario.click(entrada(ENTRADAS.exportarCopia.titulo));
+    expect(screen.queryByRole('alert')).not.toBeInTheDocument();
+    expect(localStorage.getItem(CLAVES.expedientes)).toContain('"datosFacturacion"');
+  });
+});

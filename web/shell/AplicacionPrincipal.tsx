@@ -1,0 +1,87 @@
+import { TriangleAlert } from 'lucide-react';
+import { useCallback, useState } from 'react';
+import { derivarCurso } from '../course/derivados';
+import { CentrosFormacion } from '../directory/CentrosFormacion';
+import { crearManejadoresDocumentos } from '../documents/manejadores';
+import { cargarEstado } from '../records/carga';
+import type { CambiarEstado, EstadoTrabajo } from '../records/estado';
+import type { Escritor } from '../records/persistencia';
+import { mantenerSeleccion } from '../records/seleccion';
+import { TEXTOS_REGISTROS } from '../records/textos';
+import { CabeceraPrincipal } from './CabeceraPrincipal';
+import { crearManejadoresCopia } from './copiaSeguridad';
+import { crearManejadoresPanel, PanelPrincipal } from './PanelPrincipal';
+import { usePersistencia } from './usePersistencia';
+import { VistaPrevia } from './VistaPrevia';
+
+export type Pantalla = 'panel' | 'centros';
+
+interface Props {
+  /** Starting state; the stored one by default. */
+  estadoInicial?: () => EstadoTrabajo;
+  /** Storage writer; the page's local storage by default. */
+  escritor?: Escritor;
+}
+
+export function AplicacionPrincipal({ estadoInicial = cargarEstado, escritor }: Props) {
+  const [estado, setEstado] = useState<EstadoTrabajo>(() => mantenerSeleccion(estadoInicial()));
+  const [pantalla, setPantalla] = useState<Pantalla>('panel');
+  const [vistaPreviaHTML, setVistaPreviaHTML] = useState('');
+  const [tituloVistaPrevia, setTituloVistaPrevia] = useState('');
+  const falloAlmacen = usePersistencia(estado, escritor);
+
+  const cambiar = useCallback<CambiarEstado>((cambio) => setEstado((previo) => mantenerSeleccion(cambio(previo))), []);
+  const abrirVistaPrevia = useCallback((titulo: string, html: string) => {
+    setTituloVistaPrevia(titulo);
+    setVistaPreviaHTML(html);
+  }, []);
+  const volver = useCallback(() => setPantalla('panel'), []);
+
+  const derivados = derivarCurso(estado);
+  const documentos = crearManejadoresDocumentos(estado, abrirVistaPrevia);
+  const copia = crearManejadoresCopia(estado, cambiar);
+  const panel = crearManejadoresPanel(estado, cambiar);
+
+  return (
+    <div className="min-h-screen bg-slate-100">
+      <div className="mx-auto flex max-w-[80rem] flex-col gap-6 p-4 sm:p-6">
+        <CabeceraPrincipal
+          importarInforme={panel.importarInforme}
+          visualizarInforme={documentos.visualizarInforme}
+          visualizarDiplomas={documentos.visualizarDiplomas}
+          mostrarGuiaRapida={documentos.mostrarGuiaRapida}
+          exportarCopiaSeguridad={copia.exportarCopiaSeguridad}
+          importarCopiaSeguridad={copia.importarCopiaSeguridad}
+          abrirCentrosFormacion={() => setPantalla('centros')}
+        />
+        {falloAlmacen ? (
+          <div role="alert" className="flex items-start gap-3 rounded-2xl border border-red-300 bg-red-50 p-4 text-sm font-semibold text-red-900">
+            <TriangleAlert aria-hidden="true" className="mt-0.5 h-5 w-5 shrink-0" />
+            <p>{falloAlmacen === 'cuota' ? TEXTOS_REGISTROS.almacenamientoLleno : TEXTOS_REGISTROS.almacenamientoFallido}</p>
+          </div>
+        ) : null}
+        {pantalla === 'centros' ? (
+          <CentrosFormacion onVolver={volver} />
+        ) : (
+          <PanelPrincipal
+            estado={estado}
+            derivados={derivados}
+            manejadores={panel}
+            setVistaPreviaHTML={setVistaPreviaHTML}
+            setTituloVistaPrevia={setTituloVistaPrevia}
+          />
+        )}
+      </div>
+      {vistaPreviaHTML ? (
+        <VistaPrevia
+          titulo={tituloVistaPrevia}
+          html={vistaPreviaHTML}
+          onCerrar={() => {
+            setVistaPreviaHTML('');
+            setTituloVistaPrevia('');
+          }}
+        />
+      ) : null}
+    </div>
+  );
+}
