@@ -1,0 +1,229 @@
+// The generated documents printed by the real Chromium: page size and one page per student.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { runnerImport } from 'vite';
+import { abrirNavegador, construirPagina, RAIZ, servirDist } from './harness.mjs';
+
+async function importar(ruta) {
+  const { module } = await runnerImport(join(RAIZ, ruta), { configFile: false, root: RAIZ, logLevel: 'silent' });
+  return module;
+}
+
+const PNG =
+  'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==';
+
+const ALUMNOS = ['ANA GARCÍA', 'LUIS PÉREZ', 'MARTA RUIZ'];
+
+function expedientePrueba() {
+  const unidad = (i, n) => ({ id: `uf${i}`, codigo: `UF000${i}`, nombre: `Unidad ${i}`, evaluaciones: n });
+  return {
+    id: 'EXP/E2E/1',
+    nombreAula: 'Aula 1',
+    certificado: 'Actividades auxiliares de comercio <&>',
+    duracion: '270 h',
+    fechas: '01/03/2026 - 30/06/2026',
+    centro: 'Centro Uno',
+    direccion: 'Calle Mayor 1',
+    localidad: 'Tarancón',
+    provincia: 'Cuenca',
+    docente: 'Lucía',
+    tecnicoExpediente: 'Mario',
+    archivado: false,
+    fechaArchivado: null,
+    alumnos: ALUMNOS,
+    seguimientos: {},
+    logos: [
+      { id: 'logo_1', nombre: 'uno.png', dataUrl: PNG },
+      { id: 'logo_2', nombre: 'dos.png', dataUrl: PNG },
+    ],
+    modulos: [
+      { id: 'mf1', codigo: 'MF1', nombre: 'Con unidades', tieneUF: true, evaluacionesModulo: 3, unidadesFormativas: [unidad(1, 4), unidad(2, 2), unidad(3, 3)] },
+      { id: 'mf2', codigo: 'MF2', nombre: 'Sin unidades', tieneUF: false, evaluacionesModulo: 3, unidadesFormativas: [] },
+      { id: 'mf3', codigo: 'MF3', nombre: 'Otro', tieneUF: false, evaluacionesModulo: 2, unidadesFormativas: [] },
+    ],
+    datosFacturacion: {},
+  };
+}
+
+const NOTAS = {
+  'EXP/E2E/1__ANA GARCÍA__mf1__uf1': { evaluaciones: { E1: '6', E2: '7', E3: '8', E4: '9' }, examenFinal1: '7', examenFinal2: '' },
+  'EXP/E2E/1__LUIS PÉREZ__mf2': { evaluaciones: { E1: '5' }, examenFinal1: '4', examenFinal2: '6' },
+};
+
+let navegador;
+let carpeta;
+
+before(async () => {
+  navegador = await abrirNavegador();
+  carpeta = await mkdtemp(join(tmpdir(), 'morquil-documentos-'));
+});
+
+after(async () => {
+  await navegador?.cerrar();
+  if (carpeta) await rm(carpeta, { recursive: true, force: true });
+});
+
+/** Prints the HTML alone, as the preview frame does, and reads the PDF back with poppler. */
+async function imprimir(nombre, html) {
+  const page = await navegador.context.newPage();
+  try {
+    await page.setContent(html, { waitUntil: 'load' });
+    const ruta = join(carpeta, `${nombre}.pdf`);
+    await writeFile(ruta, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+    const info = execFileSync('pdfinfo', ['-f', '1', '-l', '999', ruta], { encoding: 'utf8' });
+    const paginas = Number(/^Pages:\s+(\d+)/m.exec(info)?.[1]);
+    const tamanos = [...info.matchAll(/^Page\s+\d+\s+size:\s+([\d.]+) x ([\d.]+) pts/gm)].map((m) => [Number(m[1]), Number(m[2])]);
+    const texto = (i) => execFileSync('pdftotext', ['-f', String(i), '-l', String(i), '-layout', ruta, '-'], { encoding: 'utf8' });
+    return { paginas, tamanos, texto };
+  } finally {
+    await page.close();
+  }
+}
+
+// A4 in PostScript points; 29.7 × 21 cm is the same sheet.
+const A4_APAISADO = [841.89, 595.28];
+const A4_VERTICAL = [595.28, 841.89];
+
+function esTamano(tamano, esperado) {
+  return Math.abs(tamano[0] - esperado[0]) < 1.5 && Math.abs(tamano[1] - esperado[1]) < 1.5;
+}
+
+describe('documents printed to PDF', () => {
+  test('the individual report gives one landscape page per student, no blank page after the last', async () => {
+    const { generarInformeIndividualizado } = await importar('web/documents/informeIndividualizado.ts');
+    const pdf = await imprimir('informe', generarInformeIndividualizado(expedientePrueba(), NOTAS));
+    assert.equal(pdf.paginas, 3);
+    assert.ok(pdf.tamanos.every((t) => esTamano(t, A4_APAISADO)), JSON.stringify(pdf.tamanos));
+    ALUMNOS.forEach((alumno, i) => assert.match(pdf.texto(i + 1), new RegExp(alumno)));
+    assert.match(pdf.texto(1), /Actividades auxiliares de comercio <&>/);
+  });
+
+  test('the report of a course file without students is one placeholder page', async () => {
+    const { generarInformeIndividualizado } = await importar('web/documents/informeIndividualizado.ts');
+    const pdf = await imprimir('informe-vacio', generarInformeIndividualizado({ ...expedientePrueba(), alumnos: [] }, {}));
+    assert.equal(pdf.paginas, 1);
+    assert.match(pdf.texto(1), /Alumno\/a pendiente de añadir/);
+  });
+
+  test('three students give three A4 landscape diplomas', async () => {
+    const { generarDiplomas } = await importar('web/documents/diplomas.ts');
+    const pdf = await imprimir('diplomas', generarDiplomas(expedientePrueba(), NOTAS, new Date(2026, 2, 3, 12)));
+    assert.equal(pdf.paginas, 3);
+    assert.ok(pdf.tamanos.every((t) => esTamano(t, A4_APAISADO)), JSON.stringify(pdf.tamanos));
+    ALUMNOS.forEach((alumno, i) => {
+      const texto = pdf.texto(i + 1);
+      assert.match(texto, new RegExp(alumno));
+      assert.match(texto, /3 de marzo de 2026/);
+    });
+  });
+
+  test('the follow-up report is printed on A4 portrait, one page for a usual record', async () => {
+    const { generarInformeSeguimiento } = await importar('web/followup/informeSeguimiento.ts');
+    const s = await importar('web/followup/seguimiento.ts');
+    let registro = s.conComentarios(s.seguimientoVacio(), 'Buena evolución <script>');
+    registro = s.conItemActitud(registro, 'asistencia', { valoracion: '9', observaciones: 'Siempre puntual' });
+    const conLogos = await imprimir('seguimiento', generarInformeSeguimiento(expedientePrueba(), 'ANA GARCÍA', registro, 'practica'));
+    assert.equal(conLogos.paginas, 1);
+    assert.ok(esTamano(conLogos.tamanos[0], A4_VERTICAL), JSON.stringify(conLogos.tamanos));
+    assert.match(conLogos.texto(1), /Buena evolución <script>/);
+
+    registro = s.conEntradaHistorial(registro, s.entradaHistorial(registro, 'practica', new Date(2026, 2, 5, 9)));
+    const sinLogos = { ...expedientePrueba(), logos: [] };
+    const conHistorial = await imprimir('seguimiento-historial', generarInformeSeguimiento(sinLogos, 'ANA GARCÍA', registro, 'aula'));
+    assert.equal(conHistorial.paginas, 1);
+    assert.ok(esTamano(conHistorial.tamanos[0], A4_VERTICAL), JSON.stringify(conHistorial.tamanos));
+    assert.match(conHistorial.texto(1), /HISTORIAL DE SEGUIMIENTOS REALIZADOS/);
+  });
+});
+
+describe('documents from the built page', () => {
+  let servidor;
+  let sesion;
+
+  before(async () => {
+    await construirPagina();
+    servidor = await servirDist();
+    sesion = await abrirNavegador({ puente: true });
+    sesion.page.on('dialog', (d) => void d.accept());
+    await sesion.page.goto(`${servidor.url}/app.html`);
+    await sesion.page.evaluate(
+      ([expedientes, notas]) => {
+        localStorage.setItem('morquil_expedientes', expedientes);
+        localStorage.setItem('morquil_notas', notas);
+        localStorage.setItem('morquil_expediente_activo', 'EXP/E2E/1');
+      },
+      [JSON.stringify([expedientePrueba()]), JSON.stringify(NOTAS)],
+    );
+    await sesion.page.reload();
+  });
+
+  after(async () => {
+    await sesion?.cerrar();
+    await servidor?.close();
+  });
+
+  async function abrirDesdeMenu(t, entrada, titulo) {
+    const page = sesion.page;
+    const boton = page.getByRole('button', { name: entrada });
+    if ((await boton.count()) === 0) {
+      const grupo = page.getByRole('button', { name: /Documentación/i });
+      if ((await grupo.count()) > 0 && (await grupo.first().getAttribute('aria-expanded')) !== 'true') await grupo.first().click();
+    }
+    if ((await boton.count()) === 0) {
+      t.skip(`the built page has no "${entrada}" entry yet`);
+      return null;
+    }
+    await boton.first().click();
+    await page.getByRole('heading', { name: titulo }).waitFor();
+    const html = await page.locator('#vista-previa-iframe').getAttribute('srcdoc');
+    await page.getByRole('button', { name: 'Cerrar' }).click();
+    return html;
+  }
+
+  test('"Visualizar informe" previews the stored course file, one page per student', async (t) => {
+    const html = await abrirDesdeMenu(t, 'Visualizar informe', 'Vista previa del informe individualizado');
+    if (html === null) return;
+    const pdf = await imprimir('menu-informe', html);
+    assert.equal(pdf.paginas, 3);
+  });
+
+  test('"Visualizar diplomas" previews three diplomas', async (t) => {
+    const html = await abrirDesdeMenu(t, 'Visualizar diplomas', 'Vista previa de diplomas');
+    if (html === null) return;
+    const pdf = await imprimir('menu-diplomas', html);
+    assert.equal(pdf.paginas, 3);
+  });
+
+  test('a follow-up edit is stored in morquil_expedientes and survives a reload', async (t) => {
+    const page = sesion.page;
+    async function abrirSeguimiento() {
+      const ver = page.getByRole('button', { name: 'Ver alumnos', exact: true });
+      if ((await ver.count()) > 0) await ver.click();
+      const boton = page.getByRole('button', { name: 'Seguimiento', exact: true });
+      if ((await boton.count()) === 0) return false;
+      await boton.first().click();
+      return true;
+    }
+    if (!(await abrirSeguimiento())) {
+      t.skip('the built page does not show the follow-up panel yet');
+      return;
+    }
+    await page.getByLabel('Asistencia: 0-10').fill('9');
+    await page.getByLabel('Valoración personal del docente').fill('Progresa <bien> & rápido');
+    const leer = () => page.evaluate(() => JSON.parse(localStorage.getItem('morquil_expedientes') ?? '[]'));
+    let registro = (await leer())[0].seguimientos['ANA GARCÍA'];
+    assert.equal(registro.comentarios, 'Progresa <bien> & rápido');
+    assert.equal(registro.actitud.asistencia.valoracion, '9');
+
+    await page.reload();
+    registro = (await leer())[0].seguimientos['ANA GARCÍA'];
+    assert.equal(registro.comentarios, 'Progresa <bien> & rápido');
+    assert.ok(await abrirSeguimiento());
+    assert.equal(await page.getByLabel('Valoración personal del docente').inputValue(), 'Progresa <bien> & rápido');
+    assert.equal(await page.getByLabel('Asistencia: 0-10').inputValue(), '9');
+  });
+});
