@@ -1,4 +1,5 @@
 import type { EstadoTrabajo } from './estado';
+import { cuentaEvaluaciones } from './evaluaciones';
 import { alumnosDe, entradaNotas, modulosDe, unidadesDe } from './lectores';
 import type { EntradaNotas, Expediente, Modulo, Notas, UnidadFormativa } from './tipos';
 
@@ -27,18 +28,9 @@ export function trabajaPorUF(modulo: Modulo | undefined, unidad: UnidadFormativa
   return modulo?.tieneUF === true && unidad !== undefined;
 }
 
-/** Highest number of process marks a block can have; larger counts are cut to it. */
-export const MAX_EVALUACIONES = 100;
-
-/** Number of process marks of the block: the whole part of a positive number, else 0. */
+/** Number of process marks of the block (unit or module), by the shared counting rule. */
 export function numeroEvaluaciones(modulo: Modulo | undefined, unidad: UnidadFormativa | undefined): number {
-  const bruto: unknown = trabajaPorUF(modulo, unidad) ? unidad?.evaluaciones : modulo?.evaluacionesModulo;
-  let n: number;
-  if (typeof bruto === 'number') n = bruto;
-  else if (typeof bruto === 'string' && bruto.trim() !== '') n = Number(bruto);
-  else return 0;
-  if (Number.isNaN(n) || n <= 0) return 0;
-  return Math.min(Math.trunc(n), MAX_EVALUACIONES);
+  return cuentaEvaluaciones(trabajaPorUF(modulo, unidad) ? unidad?.evaluaciones : modulo?.evaluacionesModulo);
 }
 
 /** Mark names "E1" … "En" of the block; none when it has no process marks. */
