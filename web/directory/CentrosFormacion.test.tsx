@@ -129,6 +129,17 @@ describe('CentrosFormacion: búsqueda', () => {
     expect(screen.getByRole('button', { name: textos.buscar })).toBeEnabled();
   });
 
+  it('elegir otra familia no cambia el resultado; "Actualizar resultados" busca la nueva', async () => {
+    instalarPuentePortal();
+    const { usuario } = await abrirConFamilias();
+    await buscarFamilia(usuario, 13);
+    await usuario.selectOptions(selectorFamilia(), '2');
+    expect(screen.getByRole('heading', { name: 'Hostelería y turismo' })).toBeInTheDocument();
+    await usuario.click(screen.getByRole('button', { name: textos.actualizar }));
+    expect(await screen.findByRole('heading', { name: 'Agraria' })).toBeInTheDocument();
+    expect(screen.queryByRole('heading', { name: 'Hostelería y turismo' })).not.toBeInTheDocument();
+  });
+
   it('un total declarado 0 sin centros es una lista vacía sin aviso ámbar', async () => {
     instalarPuentePortal();
     const { usuario } = await abrirConFamilias();

@@ -132,6 +132,13 @@ describe('ejecutarConCliente', () => {
     await expect(ejecutarConCliente(() => Promise.reject(propio))).rejects.toBe(propio);
   });
 
+  it('una referencia numérica fuera de Unicode en la página se lee como estructura cambiada', async () => {
+    instalarPuente({ 14: paginaResultado([{ nombre: 'Centro X' }]).replace('Centro X', 'Centro &#x110000;') });
+    const fallo = await buscarCentros(14).catch((e: unknown) => e);
+    expect(fallo).toMatchObject({ tipo: 'estructura_fuente', causa: { name: 'VelmError' } });
+    expect(mensajeError(fallo)).toBe(textosError.estructura_fuente);
+  });
+
   it('listarFamilias usa una sesión nueva en cada llamada', async () => {
     const { llamadas } = instalarPuente({});
     await listarFamilias();

@@ -1,4 +1,5 @@
 import { hayAnfitrion, invocarComando } from '../host/anfitrion';
+import type { ComandosPagina } from '../host/contrato';
 import {
   type ClientePortal,
   consultarCentrosFamilia,
@@ -28,12 +29,8 @@ export class CentrosFormacionBridgeError extends Error {
   }
 }
 
-export type InvocarVelm = (comando: 'velm_request', argumentos: {
-  sessionId: string;
-  ruta: string;
-  method: 'GET' | 'POST';
-  body: string | null;
-}) => Promise<string>;
+/** The host's command call, as `invocarComando` offers it. */
+export type InvocarVelm = (comando: 'velm_request', argumentos: ComandosPagina['velm_request']) => Promise<string>;
 
 function nuevoIdSesion(): string {
   const cripto = globalThis.crypto as Crypto | undefined;
