@@ -1,3 +1,4 @@
+import { cuentaEvaluaciones } from '../records/evaluaciones';
 import type { EntradaNotas } from '../records/tipos';
 
 // Marks are kept as texts; every calculation reads them here, so the screen, the
@@ -6,8 +7,7 @@ import type { EntradaNotas } from '../records/tipos';
 /** A calculated mark: a number, or empty text when there is nothing to calculate. */
 export type NotaCalculada = number | '';
 
-/** Highest number of process marks a block can have; larger typed counts are cut to it. */
-export const MAX_EVALUACIONES = 100;
+export { MAX_EVALUACIONES } from '../records/evaluaciones';
 
 const NUMERO_DECIMAL = /^\s*[+-]?(?:\d+(?:\.\d*)?|\.\d+)(?:[eE][+-]?\d+)?\s*$/;
 
@@ -83,18 +83,8 @@ export function etiquetaResultado(final: unknown): string {
   return `APTO (${f})`;
 }
 
-/**
- * The number of process marks a stored count stands for: its whole part, 0 for anything
- * that is not a positive number, at most MAX_EVALUACIONES.
- */
-export function numeroEvaluaciones(valor: unknown): number {
-  let numero: number;
-  if (typeof valor === 'number') numero = valor;
-  else if (typeof valor === 'string' && valor.trim() !== '') numero = Number(valor);
-  else return 0;
-  if (Number.isNaN(numero) || numero <= 0) return 0;
-  return Math.min(Math.trunc(numero), MAX_EVALUACIONES);
-}
+/** The number of process marks a stored count stands for (the rule shared with the selection). */
+export const numeroEvaluaciones = cuentaEvaluaciones;
 
 /** The mark names "E1" … "En" for a count. */
 export function nombresEvaluaciones(cantidad: unknown): string[] {

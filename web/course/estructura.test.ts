@@ -181,6 +181,12 @@ describe('mark types and storing marks', () => {
     expect(d).toMatchObject({ evaluacionesDisponibles: [], tieneEvaluacionesProceso: false, mediaProceso: '', notaFinal: 7 });
   });
 
+  it('a huge stored count (older data) is bounded and does not freeze the page', () => {
+    const d = derivarCurso(conModulo({}, 1e9));
+    expect(d.evaluacionesDisponibles).toHaveLength(100);
+    expect(d.resumenModulo[0]?.evals).toHaveLength(100);
+  });
+
   it('the block summary has one row per student in list order', () => {
     const e = conExpediente(
       { alumnos: ['ZOE', 'ANA'], modulos: [hacerModulo('m1', { evaluacionesModulo: 2 })] },

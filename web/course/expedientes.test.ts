@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { moverNotasAlumno, moverNotasExpediente, quitarNotasModulo } from './claves';
+import { medidasReducidas } from './logos';
 import { entrada, hacerEstado, hacerExpediente, hacerModulo, hacerUnidad } from './datosPrueba';
 import {
   actualizarCampoExpediente,
@@ -147,5 +148,17 @@ describe('logos', () => {
     const e = quitarLogo(hacerEstado({ expedientes: [hacerExpediente('A', { logos: [logo] })] }), 'logo_1');
     expect(e.expedientes[0]?.logos).toEqual([]);
     expect(e.aviso).toBe('Logo eliminado.');
+  });
+});
+
+describe('logo scaling', () => {
+  it.each([
+    [800, 600, { ancho: 800, alto: 600 }],
+    [4000, 3000, { ancho: 1000, alto: 750 }],
+    [1200, 4800, { ancho: 250, alto: 1000 }],
+    [5000, 1, { ancho: 1000, alto: 1 }],
+    [0, 0, { ancho: 0, alto: 0 }],
+  ])('%i × %i fits as %j', (ancho, alto, esperado) => {
+    expect(medidasReducidas(ancho, alto)).toEqual(esperado);
   });
 });
