@@ -1,0 +1,262 @@
+#include "assets/page_request.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+
+namespace morquil::assets {
+
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+int hex_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string percent_decode(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            const int hi = hex_value(text[i + 1]);
+            const int lo = hex_value(text[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+bool ends_with(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+bool starts_with_at(std::string_view text, std::size_t at, std::string_view prefix) {
+    return text.size() >= at + prefix.size() && text.substr(at, prefix.size()) == prefix;
+}
+
+// HTML markup that starts like a document, comment or common element, compared without case and
+// followed by a blank or ">" (the HTML rows of the WHATWG MIME sniffing table).
+bool looks_like_html(std::string_view content) {
+    static constexpr std::array<std::string_view, 17> kTags = {
+        "<!DOCTYPE HTML", "<HTML", "<HEAD", "<SCRIPT", "<IFRAME", "<H1", "<DIV", "<FONT", "<TABLE",
+        "<A", "<STYLE", "<TITLE", "<B", "<BODY", "<BR", "<P", "<!--"};
+    std::size_t start = 0;
+    while (start < content.size() &&
+           (content[start] == '\t' || content[start] == '\n' || content[start] == '\f' || content[start] == '\r' ||
+            content[start] == ' ')) {
+        ++start;
+    }
+    for (const auto tag : kTags) {
+        if (content.size() < start + tag.size() + 1) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < tag.size() && same; ++i) {
+            same = std::toupper(static_cast<unsigned char>(content[start + i])) == static_cast<unsigned char>(tag[i]);
+        }
+        const char after = content[start + tag.size()];
+        if (same && (after == ' ' || after == '>')) return true;
+    }
+    return false;
+}
+
+struct Signature {
+    std::size_t offset;
+    std::string_view magic;
+    std::string_view type;
+};
+
+// Binary formats known by their magic numbers; none of them is plain text.
+constexpr std::string_view operator""_b(const char* s, std::size_t n) { return {s, n}; }
+constexpr std::array kSignatures = {
+    Signature{0, "\x89PNG\r\n\x1A\n"_b, "image/png"},
+    Signature{0, "\xFF\xD8\xFF"_b, "image/jpeg"},
+    Signature{0, "GIF87a"_b, "image/gif"},
+    Signature{0, "GIF89a"_b, "image/gif"},
+    Signature{8, "WEBP"_b, "image/webp"},
+    Signature{0, "\x00\x00\x01\x00"_b, "image/vnd.microsoft.icon"},
+    Signature{0, "BM"_b, "image/bmp"},
+    Signature{0, "%PDF-"_b, "application/pdf"},
+    Signature{0, "PK\x03\x04"_b, "application/zip"},
+    Signature{0, "\x1F\x8B"_b, "application/gzip"},
+    Signature{0, "Rar!\x1A\x07"_b, "application/vnd.rar"},
+    Signature{0, "7z\xBC\xAF\x27\x1C"_b, "application/x-7z-compressed"},
+    Signature{0, "wOFF"_b, "font/woff"},
+    Signature{0, "wOF2"_b, "font/woff2"},
+    Signature{0, "OTTO"_b, "font/otf"},
+    Signature{0, "\x00\x01\x00\x00\x00"_b, "font/ttf"},
+    Signature{4, "ftyp"_b, "video/mp4"},
+    Signature{0, "\x1A\x45\xDF\xA3"_b, "video/webm"},
+    Signature{0, "OggS"_b, "audio/ogg"},
+    Signature{0, "ID3"_b, "audio/mpeg"},
+    Signature{0, "fLaC"_b, "audio/x-flac"},
+    Signature{0, "\x00\x61\x73\x6D"_b, "application/wasm"},
+    Signature{0, "\x7F" "ELF"_b, "application/x-executable"},
+    Signature{0, "MZ"_b, "application/vnd.microsoft.portable-executable"},
+};
+
+std::string_view sniff(std::string_view content) {
+    if (looks_like_html(content)) return "text/html";
+    for (const auto& s : kSignatures) {
+        if (starts_with_at(content, s.offset, s.magic)) {
+            // RIFF containers: WEBP only with its RIFF header.
+            if (s.offset == 8 && !starts_with_at(content, 0, "RIFF")) continue;
+            return s.type;
+        }
+    }
+    return {};
+}
+
+std::string_view type_from_extension(std::string_view path) {
+    const auto dot = path.rfind('.');
+    if (dot == std::string_view::npos) return "application/octet-stream";
+    const std::string_view ext = path.substr(dot + 1);
+    struct Row {
+        std::string_view ext, type;
+    };
+    static constexpr std::array<Row, 16> kTable = {{
+        {"css", "text/css"},   {"less", "text/css"},
+        {"sass", "text/css"},  {"styl", "text/css"},
+        {"csv", "text/csv"},   {"html", "text/html"},
+        {"ico", "image/vnd.microsoft.icon"},
+        {"js", "text/javascript"}, {"mjs", "text/javascript"},
+        {"json", "application/json"}, {"jsonld", "application/ld+json"},
+        {"mp4", "video/mp4"},  {"rtf", "application/rtf"},
+        {"svg", "image/svg+xml"}, {"txt", "text/plain"},
+        {"bin", "application/octet-stream"},
+    }};
+    for (const auto& row : kTable) {
+        if (row.ext == ext) return row.type;
+    }
+    return "text/html";
+}
+
+}  // namespace
+
+std::string to_valid_utf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t i = 0;
+    const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
+    while (i < bytes.size()) {
+        const std::uint8_t b = byte(i);
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        std::size_t need = 0;
+        std::uint8_t lo = 0x80, hi = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            need = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            need = 2;
+            if (b == 0xE0) lo = 0xA0;
+            if (b == 0xED) hi = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            need = 3;
+            if (b == 0xF0) lo = 0x90;
+            if (b == 0xF4) hi = 0x8F;
+        } else {
+            out += kReplacement;
+            ++i;
+            continue;
+        }
+        // Maximal subpart: the bytes consumed so far are replaced by one U+FFFD.
+        std::size_t j = i + 1;
+        bool ok = true;
+        for (std::size_t k = 0; k < need; ++k, ++j) {
+            const std::uint8_t lower = k == 0 ? lo : std::uint8_t{0x80};
+            const std::uint8_t upper = k == 0 ? hi : std::uint8_t{0xBF};
+            if (j >= bytes.size() || byte(j) < lower || byte(j) > upper) {
+                ok = false;
+                break;
+            }
+        }
+        if (ok) {
+            out.append(bytes.substr(i, j - i));
+        } else {
+            out += kReplacement;
+        }
+        i = j;
+    }
+    return out;
+}
+
+std::string request_path(std::string_view uri) {
+    const auto cut = uri.find_first_of("?#");
+    if (cut != std::string_view::npos) uri = uri.substr(0, cut);
+    // What follows the origin: after "scheme://authority".
+    std::string_view path;
+    if (const auto scheme_end = uri.find("://"); scheme_end != std::string_view::npos) {
+        const auto slash = uri.find('/', scheme_end + 3);
+        path = slash == std::string_view::npos ? std::string_view{} : uri.substr(slash);
+    } else {
+        path = uri;
+    }
+    if (ends_with(path, "/")) path.remove_suffix(1);
+    std::string decoded = to_valid_utf8(percent_decode(path));
+    if (decoded.empty()) return "index.html";
+    if (decoded.front() == '/') decoded.erase(0, 1);
+    return decoded;
+}
+
+std::string lookup_key(std::string_view path) {
+    std::string key;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        auto end = path.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = path.size();
+        if (end > start) {
+            key += '/';
+            key.append(path.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return key.empty() ? std::string("/") : key;
+}
+
+std::string content_type_for(std::string_view requested_path, std::string_view content) {
+    if (ends_with(requested_path, ".svg")) return "image/svg+xml";
+    if (const auto sniffed = sniff(content); !sniffed.empty()) return std::string(sniffed);
+    return std::string(type_from_extension(requested_path));
+}
+
+PageResponse answer_page_request(const PageAssetStore& store, std::string_view uri, std::string_view origin) {
+    const std::string path = request_path(uri);
+    const AssetEntry* entry = nullptr;
+    for (const std::string& candidate :
+         {lookup_key(path), lookup_key(path + ".html"), lookup_key(path + "/index.html"), lookup_key("index.html")}) {
+        entry = store.find(candidate);
+        if (entry) break;
+    }
+    PageResponse response;
+    if (!entry) {
+        response.status = 500;
+        response.content_type = "text/plain";
+        response.body = "asset not found: " + path;
+        return response;
+    }
+    auto plain = decompress(*entry);
+    if (!plain) {
+        response.status = 500;
+        response.content_type = "text/plain";
+        response.body = plain.error().message;
+        return response;
+    }
+    response.body = std::move(plain).value();
+    if (ends_with(entry->key, ".html")) response.body = to_valid_utf8(response.body);
+    response.content_type = content_type_for(path, response.body);
+    response.headers.emplace_back("Access-Control-Allow-Origin", std::string(origin));
+    return response;
+}
+
+}  // namespace morquil::assets

@@ -1,0 +1,313 @@
+#include "platform/gtk/gtk_runtime.hpp"
+
+#include <gtk/gtk.h>
+#include <libsoup/soup.h>
+#include <webkit2/webkit2.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "assets/page_request.hpp"
+#include "framework/bridge.hpp"
+#include "framework/downloads.hpp"
+#include "platform/gtk/gobject_ptr.hpp"
+#include "platform/gtk/gtk_dialogs.hpp"
+#include "platform/gtk/main_thread.hpp"
+#include "platform/gtk/self_test.hpp"
+
+namespace morquil::platform::gtk {
+
+namespace {
+
+using ReplyRef = BoxedRef<WebKitScriptMessageReply, webkit_script_message_reply_ref, webkit_script_message_reply_unref>;
+
+std::string page_url(const std::string& page) { return std::string(assets::kPageOrigin) + "/" + page; }
+
+bool is_page_origin(const char* uri) {
+    if (!uri) return false;
+    const std::string prefix = std::string(assets::kPageOrigin) + "/";
+    return std::string_view(uri).substr(0, prefix.size()) == prefix;
+}
+
+// The web view's storage folder: the identifier under the user's data folder ($XDG_DATA_HOME).
+Result<std::string> storage_folder(const std::string& identifier) {
+    const std::string folder = std::string(g_get_user_data_dir()) + "/" + identifier;
+    if (g_mkdir_with_parents(folder.c_str(), 0700) != 0) {
+        return make_error(ErrorCode::internal,
+                          "cannot create the web view's data folder " + folder + ": " + g_strerror(errno));
+    }
+    return folder;
+}
+
+std::filesystem::path downloads_folder() {
+    const gchar* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+    if (folder && *folder) return folder;
+    return std::filesystem::path(g_get_home_dir()) / "Downloads";
+}
+
+void finish_request(WebKitURISchemeRequest* request, assets::PageResponse response) {
+    const auto size = static_cast<gint64>(response.body.size());
+    auto body = std::make_unique<std::string>(std::move(response.body));
+    const char* data = body->data();
+    const std::size_t length = body->size();
+    GBytes* bytes = g_bytes_new_with_free_func(data, length,
+                                               [](gpointer p) { std::unique_ptr<std::string> owned(static_cast<std::string*>(p)); },
+                                               body.release());
+    auto stream = GObjectPtr<GInputStream>::adopt(g_memory_input_stream_new_from_bytes(bytes));
+    g_bytes_unref(bytes);
+    auto reply = GObjectPtr<WebKitURISchemeResponse>::adopt(webkit_uri_scheme_response_new(stream.get(), size));
+    webkit_uri_scheme_response_set_status(reply.get(), static_cast<guint>(response.status), nullptr);
+    webkit_uri_scheme_response_set_content_type(reply.get(), response.content_type.c_str());
+    SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_append(headers, "Content-Type", response.content_type.c_str());
+    for (const auto& [name, value] : response.headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
+    webkit_uri_scheme_response_set_http_headers(reply.get(), headers);  // takes the headers
+    webkit_uri_scheme_request_finish_with_response(request, reply.get());
+}
+
+class Host {
+public:
+    explicit Host(framework::App& app) : app_(app) {}
+
+    Result<void> create();
+
+private:
+    void on_scheme_request(WebKitURISchemeRequest* request);
+    gboolean on_script_message(JSCValue* value, WebKitScriptMessageReply* reply);
+    gboolean on_script_dialog(WebKitScriptDialog* dialog);
+    GtkWidget* on_create(WebKitNavigationAction* action);
+    void on_download_started(WebKitDownload* download);
+    gboolean on_decide_destination(WebKitDownload* download, const gchar* suggested);
+    void on_destroy();
+    void on_load_changed(WebKitLoadEvent event);
+    void on_web_process_terminated(WebKitWebProcessTerminationReason reason);
+
+    static void scheme_trampoline(WebKitURISchemeRequest* request, gpointer self) {
+        static_cast<Host*>(self)->on_scheme_request(request);
+    }
+
+    // Signal shapes for connect<>: the instance first, as GLib passes it.
+    void destroy_cb(GtkWidget*) { on_destroy(); }
+    gboolean message_cb(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply) {
+        return on_script_message(value, reply);
+    }
+    gboolean dialog_cb(WebKitWebView*, WebKitScriptDialog* dialog) { return on_script_dialog(dialog); }
+    GtkWidget* create_cb(WebKitWebView*, WebKitNavigationAction* action) { return on_create(action); }
+    void download_cb(WebKitWebContext*, WebKitDownload* download) { on_download_started(download); }
+    gboolean destination_cb(WebKitDownload* download, const gchar* suggested) {
+        return on_decide_destination(download, suggested);
+    }
+    void load_cb(WebKitWebView*, WebKitLoadEvent event) { on_load_changed(event); }
+    void terminated_cb(WebKitWebView*, WebKitWebProcessTerminationReason reason) { on_web_process_terminated(reason); }
+
+    framework::App& app_;
+    GObjectPtr<WebKitWebContext> context_;
+    GObjectPtr<WebKitUserContentManager> content_;
+    GtkWidget* window_ = nullptr;  // owned by GTK as a top-level window
+    WebKitWebView* view_ = nullptr;  // owned by the window
+    std::unique_ptr<GtkDialogs> dialogs_;
+    std::unique_ptr<SelfTest> self_test_;
+};
+
+Result<void> Host::create() {
+    const auto& ctx = app_.context();
+    const auto& win = ctx.main_window();
+
+    auto folder = storage_folder(ctx.config.identifier);
+    if (!folder) return folder.error();
+    const std::string cache = *folder + "/cache";
+    auto manager = GObjectPtr<WebKitWebsiteDataManager>::adopt(webkit_website_data_manager_new(
+        "base-data-directory", folder->c_str(), "base-cache-directory", cache.c_str(), nullptr));
+    context_ = GObjectPtr<WebKitWebContext>::adopt(webkit_web_context_new_with_website_data_manager(manager.get()));
+
+    // The page's origin: answered in process; secure (so the page is a secure context) and open to
+    // CORS within itself, but never "local", which would give the page file access.
+    webkit_web_context_register_uri_scheme(context_.get(), std::string(assets::kPageScheme).c_str(), scheme_trampoline,
+                                           this, nullptr);
+    WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_.get());
+    webkit_security_manager_register_uri_scheme_as_secure(security, std::string(assets::kPageScheme).c_str());
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(security, std::string(assets::kPageScheme).c_str());
+    connect<&Host::download_cb>(context_.get(), "download-started", this);
+
+    // The bridge: injected at document start in the top frame of the page's own origin only.
+    content_ = GObjectPtr<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
+    const std::string script =
+        framework::bridge_init_script(app_.bridge().invoke_key(), framework::kBridgeHandlerName, win.label);
+    const std::string allow = std::string(assets::kPageOrigin) + "/*";
+    const gchar* allow_list[] = {allow.c_str(), nullptr};
+    WebKitUserScript* user_script =
+        webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
+    webkit_user_content_manager_add_script(content_.get(), user_script);
+    webkit_user_script_unref(user_script);
+    const std::string signal = "script-message-with-reply-received::" + std::string(framework::kBridgeHandlerName);
+    connect<&Host::message_cb>(content_.get(), signal.c_str(), this);
+    if (!webkit_user_content_manager_register_script_message_handler_with_reply(
+            content_.get(), std::string(framework::kBridgeHandlerName).c_str(), nullptr)) {
+        return make_error(ErrorCode::internal, "cannot register the page bridge");
+    }
+
+    WebKitSettings* settings = webkit_settings_new();
+    webkit_settings_set_enable_developer_extras(settings, FALSE);
+    webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+
+    auto* view_widget = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(),
+                                                "user-content-manager", content_.get(), "settings", settings, nullptr));
+    g_object_unref(settings);
+    view_ = WEBKIT_WEB_VIEW(view_widget);
+    connect<&Host::dialog_cb>(view_, "script-dialog", this);
+    connect<&Host::create_cb>(view_, "create", this);
+    connect<&Host::load_cb>(view_, "load-changed", this);
+    connect<&Host::terminated_cb>(view_, "web-process-terminated", this);
+    g_signal_connect(view_, "print", G_CALLBACK(+[](WebKitWebView*, WebKitPrintOperation*, gpointer) -> gboolean { std::fprintf(stderr, "DIAG print signal\n"); return FALSE; }), nullptr);
+
+    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_title(GTK_WINDOW(window_), win.title.c_str());
+    gtk_window_set_default_size(GTK_WINDOW(window_), static_cast<gint>(win.width), static_cast<gint>(win.height));
+    gtk_window_set_resizable(GTK_WINDOW(window_), win.resizable);
+    gtk_window_set_decorated(GTK_WINDOW(window_), win.decorations);
+    gtk_window_set_accept_focus(GTK_WINDOW(window_), win.focusable);
+    gtk_window_set_focus_on_map(GTK_WINDOW(window_), win.focus);
+    gtk_window_set_deletable(GTK_WINDOW(window_), win.closable);
+    gtk_window_set_role(GTK_WINDOW(window_), win.label.c_str());
+    const auto& icon = ctx.default_window_icon;
+    auto pixbuf = GObjectPtr<GdkPixbuf>::adopt(gdk_pixbuf_new_from_data(
+        icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, static_cast<int>(icon.width), static_cast<int>(icon.height),
+        static_cast<int>(icon.width * 4), nullptr, nullptr));
+    gtk_window_set_icon(GTK_WINDOW(window_), pixbuf.get());
+    gtk_container_add(GTK_CONTAINER(window_), view_widget);
+    connect<&Host::destroy_cb>(window_, "destroy", this);
+
+    dialogs_ = std::make_unique<GtkDialogs>(GTK_WINDOW(window_));
+    app_.bridge().set_dialogs(dialogs_.get());
+    self_test_ = make_self_test(GTK_WINDOW(window_), view_, *dialogs_);
+
+    webkit_web_view_load_uri(view_, page_url(win.page).c_str());
+    if (win.visible) gtk_widget_show_all(window_);
+
+    if (auto setup = app_.run_setup(); !setup) return setup.error();
+    return {};
+}
+
+void Host::on_scheme_request(WebKitURISchemeRequest* request) {
+    std::string uri = webkit_uri_scheme_request_get_uri(request);
+    auto held = GObjectPtr<WebKitURISchemeRequest>::retain(request);
+    // Decompression runs on the task pool; WebKit is touched again only on the main thread.
+    app_.tasks().spawn([store = app_.context().assets, uri = std::move(uri), held = std::move(held)]() mutable {
+        auto response = assets::answer_page_request(store, uri);
+        post_to_main([held = std::move(held), response = std::move(response)]() mutable {
+            finish_request(held.get(), std::move(response));
+        });
+    });
+}
+
+gboolean Host::on_script_message(JSCValue* value, WebKitScriptMessageReply* reply) {
+    if (!jsc_value_is_string(value)) return FALSE;  // not our transport: no answer
+    const GCharPtr text(jsc_value_to_string(value));
+    framework::CallOrigin origin;
+    // The page that sent the call: only the page of our own origin in this window counts as local.
+    origin.local_page = is_page_origin(webkit_web_view_get_uri(view_));
+    origin.window_label = app_.context().main_window().label;
+
+    auto context = GObjectPtr<JSCContext>::retain(jsc_value_get_context(value));
+    auto held = ReplyRef::retain(reply);
+    framework::Responder responder([context, held](Result<nlohmann::json> answer) mutable {
+        // Any thread: encode here, hand the page its answer on the main thread.
+        post_to_main([context = std::move(context), held = std::move(held),
+                      text = framework::encode_reply(answer)]() mutable {
+            auto result = GObjectPtr<JSCValue>::adopt(jsc_value_new_string(context.get(), text.c_str()));
+            webkit_script_message_reply_return_value(held.get(), result.get());
+        });
+    });
+    if (!app_.bridge().handle_message(text.get(), origin, responder)) return FALSE;
+    return TRUE;
+}
+
+gboolean Host::on_script_dialog(WebKitScriptDialog* dialog) {
+    const auto type = webkit_script_dialog_get_dialog_type(dialog);
+    if (type != WEBKIT_SCRIPT_DIALOG_CONFIRM && type != WEBKIT_SCRIPT_DIALOG_ALERT) return FALSE;  // prompt stays WebKit's
+    framework::MessageBox box;
+    box.message = webkit_script_dialog_get_message(dialog);
+    box.buttons = type == WEBKIT_SCRIPT_DIALOG_CONFIRM ? framework::MessageButtons::yes_no : framework::MessageButtons::ok;
+    webkit_script_dialog_ref(dialog);
+    // The page waits until the question is answered; closing it counts as "no".
+    dialogs_->show_message(std::move(box), app_.context().package.name, [dialog, type](const std::string& answer) {
+        if (type == WEBKIT_SCRIPT_DIALOG_CONFIRM) webkit_script_dialog_confirm_set_confirmed(dialog, answer == "Yes");
+        webkit_script_dialog_close(dialog);
+        webkit_script_dialog_unref(dialog);
+    });
+    return TRUE;
+}
+
+GtkWidget* Host::on_create(WebKitNavigationAction*) {
+    // The page's one new window (the web-mail compose page): a plain view related to the page, as
+    // window.open needs to hand the page a window object. WebKit gives a related view the opener's
+    // user content, but the bridge script is allowed only on our own origin and the handler answers
+    // nothing without the run's key, so a remote page there reaches nothing.
+    auto* widget = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", view_, nullptr));
+    GtkWidget* popup = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_default_size(GTK_WINDOW(popup), 1000, 760);
+    gtk_container_add(GTK_CONTAINER(popup), widget);
+    g_signal_connect_swapped(widget, "ready-to-show", G_CALLBACK(gtk_widget_show_all), popup);
+    g_signal_connect_swapped(widget, "close", G_CALLBACK(gtk_widget_destroy), popup);
+    g_signal_connect(widget, "notify::title", G_CALLBACK(+[](WebKitWebView* v, GParamSpec*, gpointer w) {
+                         const gchar* title = webkit_web_view_get_title(v);
+                         gtk_window_set_title(GTK_WINDOW(w), title ? title : "");
+                     }),
+                     popup);
+    return widget;
+}
+
+void Host::on_download_started(WebKitDownload* download) {
+    webkit_download_set_allow_overwrite(download, FALSE);
+    connect<&Host::destination_cb>(download, "decide-destination", this);
+}
+
+gboolean Host::on_decide_destination(WebKitDownload* download, const gchar* suggested) {
+    const auto folder = downloads_folder();
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const auto path = framework::unique_download_path(
+        folder, framework::safe_download_name(suggested ? suggested : ""),
+        [](const std::filesystem::path& p) { return std::filesystem::exists(p); });
+    const GCharPtr uri(g_filename_to_uri(path.c_str(), nullptr, nullptr));
+    if (uri.get()) webkit_download_set_destination(download, uri.get());
+    if (self_test_) self_test_->note_download(path.string());
+    return TRUE;
+}
+
+void Host::on_destroy() {
+    window_ = nullptr;
+    gtk_main_quit();
+}
+
+void Host::on_load_changed(WebKitLoadEvent event) {
+    if (event == WEBKIT_LOAD_FINISHED && self_test_) self_test_->note_load_finished(webkit_web_view_get_uri(view_));
+}
+
+void Host::on_web_process_terminated(WebKitWebProcessTerminationReason reason) {
+    // The page's data is in storage; showing it again beats leaving an empty window.
+    std::fprintf(stderr, "morquil: the web view's page process ended (%s); reloading the page\n",
+                 reason == WEBKIT_WEB_PROCESS_CRASHED ? "crash" : "memory limit");
+    webkit_web_view_load_uri(view_, page_url(app_.context().main_window().page).c_str());
+}
+
+}  // namespace
+
+Result<void> init_toolkit() {
+    if (!gtk_init_check(nullptr, nullptr)) {
+        return make_error(ErrorCode::internal, "cannot open a display: the program needs a graphical session");
+    }
+    return {};
+}
+
+Result<void> run_application(framework::App& app) {
+    auto host = std::make_unique<Host>(app);
+    if (auto created = host->create(); !created) return created.error();
+    gtk_main();
+    return {};
+}
+
+}  // namespace morquil::platform::gtk

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "framework/downloads.hpp"
+
+using namespace morquil::framework;
+
+TEST(Downloads, SafeNames) {
+    struct Row {
+        const char* suggested;
+        const char* name;
+    };
+    constexpr Row rows[] = {
+        {"copia_morquil_2026-01-05.json", "copia_morquil_2026-01-05.json"},
+        {"CV Ana Pérez.pdf", "CV Ana Pérez.pdf"},
+        {"../../.bashrc", "bashrc"},
+        {"/etc/passwd", "passwd"},
+        {"..\\..\\win.ini", "win.ini"},
+        {"a/b/c.txt", "c.txt"},
+        {"..", "descarga"},
+        {"", "descarga"},
+        {"   ", "descarga"},
+        {"name\n\twith\x01" "controls.txt", "namewithcontrols.txt"},
+        {"trailing. ", "trailing"},
+        {".hidden", "hidden"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.suggested);
+        EXPECT_EQ(safe_download_name(row.suggested), row.name);
+    }
+}
+
+TEST(Downloads, NeverOverwrites) {
+    const std::filesystem::path folder = "/home/u/Descargas";
+    std::set<std::filesystem::path> present = {folder / "copia.json", folder / "copia (1).json", folder / "README"};
+    const auto exists = [&](const std::filesystem::path& p) { return present.contains(p); };
+    EXPECT_EQ(unique_download_path(folder, "nueva.json", exists), folder / "nueva.json");
+    EXPECT_EQ(unique_download_path(folder, "copia.json", exists), folder / "copia (2).json");
+    EXPECT_EQ(unique_download_path(folder, "README", exists), folder / "README (1)");
+    EXPECT_EQ(unique_download_path(folder, "archivo.tar.gz", exists), folder / "archivo.tar.gz");
+}

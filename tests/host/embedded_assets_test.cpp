@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "assets/page_request.hpp"
+
+namespace fs = std::filesystem;
+using namespace morquil::assets;
+
+namespace {
+std::string read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream data;
+    data << in.rdbuf();
+    return data.str();
+}
+}  // namespace
+
+// The table compiled into the program holds exactly the files of dist/, each decompressing to its bytes.
+TEST(EmbeddedAssets, EveryFileDecompressesToTheBytesOfDist) {
+    const fs::path dist = MORQUIL_DIST_DIR;
+    std::set<std::string> on_disk;
+    for (const auto& item : fs::recursive_directory_iterator(dist)) {
+        if (item.is_regular_file()) on_disk.insert("/" + fs::relative(item.path(), dist).generic_string());
+    }
+    const auto store = PageAssetStore::embedded();
+    std::set<std::string> embedded;
+    std::size_t compressed = 0, plain = 0;
+    for (const auto& entry : store.entries()) {
+        SCOPED_TRACE(std::string(entry.key));
+        embedded.insert(std::string(entry.key));
+        auto bytes = decompress(entry);
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(*bytes, read(dist / std::string(entry.key).substr(1)));
+        compressed += entry.compressed.size();
+        plain += bytes->size();
+    }
+    EXPECT_EQ(embedded, on_disk);
+    EXPECT_LT(compressed, plain);
+    std::printf("embedded %zu files: %zu bytes compressed for %zu plain\n", embedded.size(), compressed, plain);
+}
+
+TEST(EmbeddedAssets, EntryAndLandingPagesAreThere) {
+    const auto store = PageAssetStore::embedded();
+    ASSERT_NE(store.find("/app.html"), nullptr);
+    ASSERT_NE(store.find("/index.html"), nullptr);
+    const auto entry = answer_page_request(store, "morquil://localhost/app.html?x#y");
+    EXPECT_EQ(entry.content_type, "text/html");
+    EXPECT_NE(entry.body.find("<div id=\"root\">"), std::string::npos);
+    const auto missing = answer_page_request(store, "morquil://localhost/assets/x.js");
+    EXPECT_EQ(missing.content_type, "text/html");
+    EXPECT_EQ(missing.body, *decompress(*store.find("/index.html")));
+}
