@@ -220,14 +220,18 @@ describe('CentrosFormacion: tarjeta', () => {
     expect(within(dialogo).getByText(textos.sinEspecialidades)).toBeInTheDocument();
   });
 
-  it('el texto del portal se muestra como texto, nunca como marcado', async () => {
+  it('el texto del portal se muestra como texto, nunca como marcado, y un sustituto suelto no rompe la lista', async () => {
     instalarPuentePortal({
-      12: paginaResultado([{ nombre: '<img src=x onerror=alert(1)', direccion: '<b onclick=x', email: 'a@b.es' }]),
+      12: paginaResultado([
+        { nombre: '<img src=x onerror=alert(1)', direccion: '<b onclick=x', email: 'a@b.es' },
+        { nombre: 'Centro roto', email: 'roto\uD800@b.es' },
+      ]),
     });
     const { usuario } = await abrirConFamilias();
     await buscarFamilia(usuario, 12);
     expect(screen.getByText('<img src=x onerror=alert(1)')).toBeInTheDocument();
-    await usuario.click(screen.getByRole('button', { name: textos.verTarjeta }));
+    expect(screen.getByText('roto\uD800@b.es').closest('a')).toHaveAttribute('href', 'mailto:roto%EF%BF%BD%40b.es');
+    await usuario.click(screen.getAllByRole('button', { name: textos.verTarjeta })[0]!);
     expect(screen.getByText('<b onclick=x')).toBeInTheDocument();
     expect(document.querySelector('img')).toBeNull();
   });

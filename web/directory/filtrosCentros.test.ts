@@ -89,9 +89,12 @@ describe('claves de fila', () => {
 });
 
 describe('enlaceCandidatura', () => {
-  it('codifica dirección y asunto', () => {
+  it('codifica dirección y asunto; un sustituto suelto sale como U+FFFD', () => {
     expect(enlaceCandidatura("o'Brien+info@centro.es", 'Hostelería y turismo')).toBe(
       "mailto:o'Brien%2Binfo%40centro.es?subject=Candidatura%20docente%20-%20Hosteler%C3%ADa%20y%20turismo",
+    );
+    expect(enlaceCandidatura('a\uD800@b.es', 'F\uDC00 \uD83D\uDE00')).toBe(
+      'mailto:a%EF%BF%BD%40b.es?subject=Candidatura%20docente%20-%20F%EF%BF%BD%20%F0%9F%98%80',
     );
     expect(enlaceCandidatura(null, 'x')).toBeNull();
     expect(enlaceCandidatura('', 'x')).toBeNull();

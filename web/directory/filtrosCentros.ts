@@ -71,13 +71,21 @@ export function clavesCentros(centros: readonly Centro[]): string[] {
   });
 }
 
+const SUSTITUTO_SUELTO = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
+
+// A numeric reference on a portal page can leave a lone surrogate in a text, and encodeURIComponent
+// throws on one; UTF-8 has no form for it either, so it is written as U+FFFD.
+function codificarComponente(texto: string): string {
+  return encodeURIComponent(texto.replace(SUSTITUTO_SUELTO, '\uFFFD'));
+}
+
 export function enlaceCorreo(email: string): string {
-  return `mailto:${encodeURIComponent(email)}`;
+  return `mailto:${codificarComponente(email)}`;
 }
 
 export function enlaceCandidatura(email: string | null | undefined, familia: string): string | null {
   if (!email) return null;
-  return `${enlaceCorreo(email)}?subject=${encodeURIComponent(textos.asuntoCandidatura(familia))}`;
+  return `${enlaceCorreo(email)}?subject=${codificarComponente(textos.asuntoCandidatura(familia))}`;
 }
 
 export function puedeBuscar(familiaSeleccionada: string, buscando: boolean): boolean {
