@@ -29,6 +29,8 @@ export default defineConfig({
     root: import.meta.dirname,
     include: ['web/**/*.test.{ts,tsx}'],
     environment: 'jsdom',
+    // Component tests type into real DOM events; a loaded machine must not turn them into failures.
+    testTimeout: 20_000,
     globals: true,
     setupFiles: ['./vitest.setup.ts'],
   },

@@ -18,9 +18,9 @@ etapa "página: tipos" npx tsc --noEmit -p tsconfig.json
 etapa "página: pruebas unitarias y de componentes" npx vitest run
 etapa "página: construcción" npx vite build
 etapa "anfitrión: compilación" bash -c "cmake --preset default && cmake --build --preset default -j$jobs"
-etapa "anfitrión: pruebas unitarias y de transporte" ctest --preset default --output-on-failure -j"$jobs"
+etapa "anfitrión: pruebas unitarias y de transporte" ctest --preset default --output-on-failure -LE e2e -j"$jobs"
 etapa "anfitrión: compilación con ASan+UBSan" bash -c "cmake --preset asan && cmake --build --preset asan -j$jobs"
-etapa "anfitrión: pruebas con ASan+UBSan" ctest --preset asan --output-on-failure -j"$jobs"
+etapa "anfitrión: pruebas con ASan+UBSan" ctest --preset asan --output-on-failure -LE e2e -j"$jobs"
 etapa "página: extremo a extremo en Chromium" node --test --test-concurrency=1 tests/e2e/
 [[ -x tests/host-e2e/run.sh ]] && etapa "anfitrión: extremo a extremo bajo X" tests/host-e2e/run.sh
 [[ -x tests/fuzz/run.sh ]] && etapa "transporte: fuzzing breve" tests/fuzz/run.sh

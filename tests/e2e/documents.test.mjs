@@ -13,40 +13,30 @@ async function importar(ruta) {
   return module;
 }
 
-const PNG =
-  'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==';
+const { crearExpediente, crearModulo, crearUnidad, PNG_1PX } = await importar('web/documents/fixturas.ts');
 
 const ALUMNOS = ['ANA GARCÍA', 'LUIS PÉREZ', 'MARTA RUIZ'];
 
+/** The course file as it is stored: written to local storage for the built page. */
 function expedientePrueba() {
-  const unidad = (i, n) => ({ id: `uf${i}`, codigo: `UF000${i}`, nombre: `Unidad ${i}`, evaluaciones: n });
-  return {
+  const unidad = (i, n) => crearUnidad({ id: `uf${i}`, codigo: `UF000${i}`, nombre: `Unidad ${i}`, evaluaciones: n });
+  return crearExpediente({
     id: 'EXP/E2E/1',
     nombreAula: 'Aula 1',
     certificado: 'Actividades auxiliares de comercio <&>',
-    duracion: '270 h',
-    fechas: '01/03/2026 - 30/06/2026',
-    centro: 'Centro Uno',
-    direccion: 'Calle Mayor 1',
-    localidad: 'Tarancón',
-    provincia: 'Cuenca',
     docente: 'Lucía',
     tecnicoExpediente: 'Mario',
-    archivado: false,
-    fechaArchivado: null,
     alumnos: ALUMNOS,
-    seguimientos: {},
     logos: [
-      { id: 'logo_1', nombre: 'uno.png', dataUrl: PNG },
-      { id: 'logo_2', nombre: 'dos.png', dataUrl: PNG },
+      { id: 'logo_1', nombre: 'uno.png', dataUrl: PNG_1PX },
+      { id: 'logo_2', nombre: 'dos.png', dataUrl: PNG_1PX },
     ],
     modulos: [
-      { id: 'mf1', codigo: 'MF1', nombre: 'Con unidades', tieneUF: true, evaluacionesModulo: 3, unidadesFormativas: [unidad(1, 4), unidad(2, 2), unidad(3, 3)] },
-      { id: 'mf2', codigo: 'MF2', nombre: 'Sin unidades', tieneUF: false, evaluacionesModulo: 3, unidadesFormativas: [] },
-      { id: 'mf3', codigo: 'MF3', nombre: 'Otro', tieneUF: false, evaluacionesModulo: 2, unidadesFormativas: [] },
+      crearModulo({ id: 'mf1', codigo: 'MF1', nombre: 'Con unidades', tieneUF: true, unidadesFormativas: [unidad(1, 4), unidad(2, 2), unidad(3, 3)] }),
+      crearModulo({ id: 'mf2', codigo: 'MF2', nombre: 'Sin unidades' }),
+      crearModulo({ id: 'mf3', codigo: 'MF3', nombre: 'Otro', evaluacionesModulo: 2 }),
     ],
-    datosFacturacion: {},
-  };
+  });
 }
 
 const NOTAS = {
@@ -166,52 +156,39 @@ describe('documents from the built page', () => {
     await servidor?.close();
   });
 
-  async function abrirDesdeMenu(t, entrada, titulo) {
+  /** Opens a document from the tools menu (unfolding its group when needed) and returns the previewed HTML. */
+  async function abrirDesdeMenu(entrada, titulo) {
     const page = sesion.page;
     const boton = page.getByRole('button', { name: entrada });
-    if ((await boton.count()) === 0) {
-      const grupo = page.getByRole('button', { name: /Documentación/i });
-      if ((await grupo.count()) > 0 && (await grupo.first().getAttribute('aria-expanded')) !== 'true') await grupo.first().click();
-    }
-    if ((await boton.count()) === 0) {
-      t.skip(`the built page has no "${entrada}" entry yet`);
-      return null;
-    }
+    if ((await boton.count()) === 0) await page.getByRole('button', { name: /Documentación/i }).first().click();
     await boton.first().click();
     await page.getByRole('heading', { name: titulo }).waitFor();
     const html = await page.locator('#vista-previa-iframe').getAttribute('srcdoc');
     await page.getByRole('button', { name: 'Cerrar' }).click();
+    assert.ok(html, 'the preview frame holds the document');
     return html;
   }
 
-  test('"Visualizar informe" previews the stored course file, one page per student', async (t) => {
-    const html = await abrirDesdeMenu(t, 'Visualizar informe', 'Vista previa del informe individualizado');
-    if (html === null) return;
+  test('"Visualizar informe" previews the stored course file, one page per student', async () => {
+    const html = await abrirDesdeMenu('Visualizar informe', 'Vista previa del informe individualizado');
     const pdf = await imprimir('menu-informe', html);
     assert.equal(pdf.paginas, 3);
   });
 
-  test('"Visualizar diplomas" previews three diplomas', async (t) => {
-    const html = await abrirDesdeMenu(t, 'Visualizar diplomas', 'Vista previa de diplomas');
-    if (html === null) return;
+  test('"Visualizar diplomas" previews three diplomas', async () => {
+    const html = await abrirDesdeMenu('Visualizar diplomas', 'Vista previa de diplomas');
     const pdf = await imprimir('menu-diplomas', html);
     assert.equal(pdf.paginas, 3);
   });
 
-  test('a follow-up edit is stored in morquil_expedientes and survives a reload', async (t) => {
+  test('a follow-up edit is stored in morquil_expedientes and survives a reload', async () => {
     const page = sesion.page;
     async function abrirSeguimiento() {
       const ver = page.getByRole('button', { name: 'Ver alumnos', exact: true });
       if ((await ver.count()) > 0) await ver.click();
-      const boton = page.getByRole('button', { name: 'Seguimiento', exact: true });
-      if ((await boton.count()) === 0) return false;
-      await boton.first().click();
-      return true;
+      await page.getByRole('button', { name: 'Seguimiento', exact: true }).first().click();
     }
-    if (!(await abrirSeguimiento())) {
-      t.skip('the built page does not show the follow-up panel yet');
-      return;
-    }
+    await abrirSeguimiento();
     await page.getByLabel('Asistencia: 0-10').fill('9');
     await page.getByLabel('Valoración personal del docente').fill('Progresa <bien> & rápido');
     const leer = () => page.evaluate(() => JSON.parse(localStorage.getItem('morquil_expedientes') ?? '[]'));
@@ -222,7 +199,7 @@ describe('documents from the built page', () => {
     await page.reload();
     registro = (await leer())[0].seguimientos['ANA GARCÍA'];
     assert.equal(registro.comentarios, 'Progresa <bien> & rápido');
-    assert.ok(await abrirSeguimiento());
+    await abrirSeguimiento();
     assert.equal(await page.getByLabel('Valoración personal del docente').inputValue(), 'Progresa <bien> & rápido');
     assert.equal(await page.getByLabel('Asistencia: 0-10').inputValue(), '9');
   });

@@ -2,6 +2,7 @@ import { formatearNota, leerNota, notaFinalBloque, type NotaCalculada } from '..
 import { alumnosDe, entradaNotas } from '../records/lectores';
 import type { Expediente, Notas } from '../records/tipos';
 import { claveBloque, modulosConBloques } from './bloques';
+import { documentoHTML, textoDe as texto } from './documentoHTML';
 import { escaparHTML } from './escaparHTML';
 import { TEXTOS_DIPLOMA as T } from './texts';
 
@@ -58,10 +59,6 @@ export function fechaLarga(fecha: Date): string {
   return FORMATO_FECHA_LARGA.format(fecha);
 }
 
-function texto(valor: unknown): string {
-  return typeof valor === 'string' ? valor : valor === null || valor === undefined ? '' : String(valor);
-}
-
 function o(valor: unknown, alternativa: string): string {
   const t = texto(valor);
   return t === '' ? alternativa : t;
@@ -95,12 +92,5 @@ export function generarDiplomas(expediente: Expediente, notas: Notas, hoy: Date 
 <div class="ornamento inferior">${ORNAMENTO}</div>
 </div></section>`;
   });
-  return `<!DOCTYPE html>
-<html>
-<head>
-<meta charset="UTF-8">
-<style>${ESTILO}</style>
-</head>
-<body>${secciones.join('')}</body>
-</html>`;
+  return documentoHTML(ESTILO, secciones.join(''));
 }

@@ -146,6 +146,22 @@ describe('generarInformeIndividualizado', () => {
     expect(textos(fila.children).slice(-4)).toEqual(esperado);
   });
 
+  it('gives a unit without process marks the same cells as a module without them', () => {
+    const expediente = crearExpediente({
+      alumnos: ['ANA'],
+      modulos: [
+        crearModulo({ id: 'u0', tieneUF: true, unidadesFormativas: [crearUnidad({ id: 'uf', evaluaciones: 0 })] }),
+        crearModulo({ id: 'm0', evaluacionesModulo: 0 }),
+      ],
+    });
+    const doc = parsear(
+      generarInformeIndividualizado(expediente, { 'EXP/2026/1__ANA__u0__uf': entrada({}, '7'), 'EXP/2026/1__ANA__m0': entrada({}, '7') }),
+    );
+    const [, unidad, modulo] = [...doc.querySelectorAll('.tabla-oficial tbody tr')].map((f) => textos(f.children).slice(1));
+    expect(unidad).toEqual(['', '—', '7,00', '—', 'APTO (7,00)\nNOTABLE']);
+    expect(modulo).toEqual(unidad);
+  });
+
   it('writes one page per student, with the break rule sparing the last', () => {
     const alumnos = ['A', 'B', 'C', 'D', 'E'];
     const html = generarInformeIndividualizado(crearExpediente({ alumnos }), {});

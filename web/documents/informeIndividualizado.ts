@@ -3,6 +3,7 @@ import { alumnosDe, entradaNotas, logosDe } from '../records/lectores';
 import type { Expediente, Notas } from '../records/tipos';
 import { bandaLogos, estiloBandaLogos } from './bandaLogos';
 import { claveBloque, modulosConBloques, type Bloque } from './bloques';
+import { documentoHTML, textoDe as texto } from './documentoHTML';
 import { escaparHTML } from './escaparHTML';
 import { TEXTOS_INFORME as T } from './texts';
 
@@ -34,10 +35,6 @@ ${estiloBandaLogos(12)}
 .pie-oficial div { margin-bottom: 3px; }
 .pie-oficial sup { font-weight: bold; }
 `;
-
-function texto(valor: unknown): string {
-  return typeof valor === 'string' ? valor : valor === null || valor === undefined ? '' : String(valor);
-}
 
 function celdaNombre(clase: 'mf-cell' | 'uf-cell', codigo: unknown, nombre: unknown, codigoVacio: string): string {
   const c = texto(codigo) === '' ? codigoVacio : texto(codigo);
@@ -148,12 +145,5 @@ ${filasModulos(expediente, notas, alumno, n)}
 ${PIE}
 </div>`,
   );
-  return `<!DOCTYPE html>
-<html>
-<head>
-<meta charset="UTF-8">
-<style>${ESTILO}</style>
-</head>
-<body>${paginas.join('')}</body>
-</html>`;
+  return documentoHTML(ESTILO, paginas.join(''));
 }

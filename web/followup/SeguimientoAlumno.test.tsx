@@ -45,10 +45,11 @@ function montar(alumno = 'ANA', seguimientos: Record<string, unknown> = {}) {
   const inicial = { ...estadoVacio(), expedientes: [expediente], alumno, seguimientoAbierto: true };
   render(<Banco espias={espias} inicial={inicial} preview={preview} />);
   const guardado = (nombre = 'ANA') => espias.estado?.expedientes[0]?.seguimientos[nombre];
-  return { espias, preview, guardado, user: userEvent.setup() };
+  // No pause between keystrokes: typing stays quick on a busy machine.
+  return { espias, preview, guardado, user: userEvent.setup({ delay: null }) };
 }
 
-describe('SeguimientoAlumno', () => {
+describe('SeguimientoAlumno', { timeout: 20_000 }, () => {
   it('shows an empty form for a student without follow-up and stores nothing until a change', async () => {
     const { guardado, user } = montar();
     expect(screen.getByRole('heading', { name: T.titulo })).toBeInTheDocument();

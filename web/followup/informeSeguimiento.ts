@@ -1,4 +1,5 @@
 import { bandaLogos, estiloBandaLogos } from '../documents/bandaLogos';
+import { documentoHTML, textoDe as texto } from '../documents/documentoHTML';
 import { escaparHTML } from '../documents/escaparHTML';
 import { esObjeto, logosDe } from '../records/lectores';
 import type { Expediente, Seguimiento } from '../records/tipos';
@@ -38,10 +39,6 @@ function leer(objeto: unknown, campo: string): unknown {
   return esObjeto(objeto) ? objeto[campo] : undefined;
 }
 
-function texto(valor: unknown): string {
-  return typeof valor === 'string' ? valor : valor === null || valor === undefined ? '' : String(valor);
-}
-
 /** A table value: the stored text unchanged, "—" when absent or empty. */
 function celda(valor: unknown): string {
   const t = texto(valor);
@@ -52,12 +49,19 @@ function dato(etiqueta: string, valor: unknown): string {
   return `<div class="dato"><span class="label">${etiqueta}</span> ${escaparHTML(valor)}</div>`;
 }
 
+/** A table of rated rows: label, rating or judgement, notes. */
+function tablaValoraciones(titulo: string, filas: readonly [etiqueta: string, valor: unknown, notas: unknown][]): string {
+  const cuerpo = filas
+    .map(([etiqueta, valor, notas]) => `<tr><td>${etiqueta}</td><td class="centro">${celda(valor)}</td><td>${celda(notas)}</td></tr>`)
+    .join('');
+  return `<table><thead><tr><th>${titulo}</th><th class="centro">${T.valoracion}</th><th class="col-observaciones">${T.observaciones}</th></tr></thead><tbody>${cuerpo}</tbody></table>`;
+}
+
 function tablaGrupo(titulo: string, grupo: unknown): string {
-  const filas = FILAS_GRUPO.map(
-    (f) =>
-      `<tr><td>${f.etiqueta}</td><td class="centro">${celda(leer(grupo, f.campo))}</td><td>${celda(leer(grupo, f.notas))}</td></tr>`,
-  ).join('');
-  return `<table><thead><tr><th>${titulo}</th><th class="centro">${T.valoracion}</th><th class="col-observaciones">${T.observaciones}</th></tr></thead><tbody>${filas}</tbody></table>`;
+  return tablaValoraciones(
+    titulo,
+    FILAS_GRUPO.map((f) => [f.etiqueta, leer(grupo, f.campo), leer(grupo, f.notas)]),
+  );
 }
 
 function bloqueHistorial(historial: unknown): string {
@@ -79,27 +83,26 @@ export function generarInformeSeguimiento(
   tipo: TipoSeguimiento = 'aula',
 ): string {
   const actitud = registro?.actitud;
-  const filasActitud = ITEMS_ACTITUD.map(({ clave, informe }) => {
-    const item = leer(actitud, clave);
-    return `<tr><td>${informe}</td><td class="centro">${celda(leer(item, 'valoracion'))}</td><td>${celda(leer(item, 'observaciones'))}</td></tr>`;
-  }).join('');
+  const tablaActitud = tablaValoraciones(
+    TEXTOS_SEGUIMIENTO.seccionActitud,
+    ITEMS_ACTITUD.map(({ clave, informe }) => {
+      const item = leer(actitud, clave);
+      return [informe, leer(item, 'valoracion'), leer(item, 'observaciones')];
+    }),
+  );
   const comentarios = texto(registro?.comentarios);
-  return `<!DOCTYPE html>
-<html>
-<head>
-<meta charset="UTF-8">
-<style>${ESTILO}</style>
-</head>
-<body><div class="pagina">
+  return documentoHTML(
+    ESTILO,
+    `<div class="pagina">
 ${bandaLogos(logosDe(expediente))}
 <div class="bloque-datos"><div class="titulo-bloque">${T.datosCurso}</div>${dato(T.curso, expediente.certificado)}${dato(T.numeroCurso, expediente.id)}${dato(T.centro, expediente.centro)}${dato(T.fechas, expediente.fechas)}</div>
 <div class="bloque-datos"><div class="titulo-bloque">${T.datosAlumno}</div>${dato(T.nombre, alumno)}</div>
 <h1 class="titulo-informe">${T.encabezado} ${nombreTipo(tipo)}</h1>
-<table><thead><tr><th>${TEXTOS_SEGUIMIENTO.seccionActitud}</th><th class="centro">${T.valoracion}</th><th class="col-observaciones">${T.observaciones}</th></tr></thead><tbody>${filasActitud}</tbody></table>
+${tablaActitud}
 ${tablaGrupo(TEXTOS_SEGUIMIENTO.seccionEquipo, registro?.equipo)}
 ${tablaGrupo(TEXTOS_SEGUIMIENTO.seccionIndividual, registro?.individual)}
 <div class="bloque-datos"><div class="titulo-bloque">${TEXTOS_SEGUIMIENTO.seccionComentarios}</div><div class="comentario">${escaparHTML(comentarios === '' ? T.sinObservaciones : comentarios)}</div></div>
 ${bloqueHistorial(registro?.historial)}
-</div></body>
-</html>`;
+</div>`,
+  );
 }

@@ -27,6 +27,8 @@ export interface ManejadoresSeguimiento {
 
 function desplazarHasta(id: string): void {
   setTimeout(() => {
+    // The page may be gone by then (a reload, or a test that has ended).
+    if (typeof document === 'undefined') return;
     document.getElementById(id)?.scrollIntoView({ behavior: 'smooth', block: 'start' });
   }, RETRASO_DESPLAZAMIENTO_MS);
 }

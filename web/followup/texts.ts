@@ -75,7 +75,7 @@ export function nombreTipo(tipo: unknown): string {
 
 /** The preview title of the follow-up report for the chosen type. */
 export function tituloVistaPreviaSeguimiento(tipo: TipoSeguimiento): string {
-  return `Vista previa seguimiento - ${nombreTipo(tipo)}`;
+  return `${TEXTOS_SEGUIMIENTO.vistaPrevia} - ${nombreTipo(tipo)}`;
 }
 
 /** Accessible names of the panel's fields, one per row and column. */
