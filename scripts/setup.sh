@@ -12,7 +12,7 @@ paquetes_ejecucion=(
   libgtest-dev googletest
 )
 paquetes_pruebas=(
-  xvfb xauth x11-utils imagemagick poppler-utils chromium
+  xvfb xauth x11-utils xdotool imagemagick poppler-utils chromium
   clang libclang-rt-14-dev
   dbus-x11 at-spi2-core
 )

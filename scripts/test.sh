@@ -23,6 +23,7 @@ etapa "anfitrión: compilación con ASan+UBSan" bash -c "cmake --preset asan && 
 etapa "anfitrión: pruebas con ASan+UBSan" ctest --preset asan --output-on-failure -LE e2e -j"$jobs"
 etapa "página: extremo a extremo en Chromium" node --test --test-concurrency=1 tests/e2e/
 [[ -x tests/host-e2e/run.sh ]] && etapa "anfitrión: extremo a extremo bajo X" tests/host-e2e/run.sh
+[[ -x tests/host-e2e-portal/run.sh ]] && etapa "anfitrión y portal de prueba: extremo a extremo bajo X" tests/host-e2e-portal/run.sh
 [[ -x tests/fuzz/run.sh ]] && etapa "transporte: fuzzing breve" tests/fuzz/run.sh
 
 echo

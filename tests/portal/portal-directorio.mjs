@@ -5,13 +5,17 @@
 //   const portal = await iniciarPortal({ variante: 'normal' });
 //   portal.url        'https://127.0.0.1:<port>'   (the portal's origin)
 //   portal.ca         path of the test CA's PEM file, which signed the server's certificate
-//   portal.registro   every request: { method, path, body, cookie }   (vaciarRegistro() empties it)
+//   Without `certificados` a fresh CA is made per start; with { ca, cert, key } (PEM file paths) the
+//   server uses those, e.g. a CA compiled into a test build of the host. `puerto` fixes the port.
+//   portal.registro   every request: { method, path, body, cookie, agente, tipo }   (user agent and
+//                     content type; vaciarRegistro() empties it)
 //   portal.ponerVariante('504')                    (see VARIANTES)
 //   await portal.close();
 //
-// Standalone: `node tests/portal/portal-directorio.mjs [--variante=normal] [--puerto=0]` prints one JSON
-// line { url, ca, variante } and serves until it gets SIGINT or SIGTERM. From outside, the same controls
-// are under /__prueba/: GET registro (JSON), POST vaciar, POST variante?nombre=X.
+// Standalone: `node tests/portal/portal-directorio.mjs [--variante=normal] [--puerto=0]
+// [--ca=ca.pem --cert=servidor.pem --key=servidor.key]` prints one JSON line { url, ca, variante } and
+// serves until it gets SIGINT or SIGTERM. From outside, the same controls are under /__prueba/:
+// GET registro (JSON), POST vaciar, POST variante?nombre=X.
 //
 // The form state lives in the session cookie JSESSIONID, as on the portal: a search whose requests do
 // not carry the cookie of the earlier ones gets a result page without cards and without totals.
@@ -88,9 +92,16 @@ function cookieDeSesion(cabecera) {
   return m ? m[1] : null;
 }
 
-export async function iniciarPortal({ variante = 'normal', puerto = 0 } = {}) {
+/** Certificates given as PEM files: nothing is made, and nothing is removed at close. */
+async function leerCertificados({ ca, cert, key }) {
+  if (!ca || !cert || !key) throw new Error('certificados: hacen falta ca, cert y key');
+  const [claveServidor, certServidor] = await Promise.all([readFile(key), readFile(cert), readFile(ca)]);
+  return { carpeta: null, ca, key: claveServidor, cert: certServidor };
+}
+
+export async function iniciarPortal({ variante = 'normal', puerto = 0, certificados: dados = null } = {}) {
   if (!VARIANTES.includes(variante)) throw new Error(`variante desconocida: ${variante}`);
-  const certificados = await crearCertificados();
+  const certificados = dados ? await leerCertificados(dados) : await crearCertificados();
   const registro = [];
   const sesiones = new Map();
   const enEspera = new Set();
@@ -140,7 +151,14 @@ export async function iniciarPortal({ variante = 'normal', puerto = 0 } = {}) {
 
       const body = peticion.method === 'POST' ? await leerCuerpo(peticion) : null;
       const cookie = peticion.headers.cookie ?? null;
-      registro.push({ method: peticion.method, path: `${url.pathname}${url.search}`, body, cookie });
+      registro.push({
+        method: peticion.method,
+        path: `${url.pathname}${url.search}`,
+        body,
+        cookie,
+        agente: peticion.headers['user-agent'] ?? null,
+        tipo: peticion.headers['content-type'] ?? null,
+      });
 
       if (actual === 'pausa') {
         enEspera.add(respuesta);
@@ -195,10 +213,15 @@ export async function iniciarPortal({ variante = 'normal', puerto = 0 } = {}) {
     }
   });
 
-  await new Promise((ok, mal) => {
-    servidor.once('error', mal);
-    servidor.listen(puerto, '127.0.0.1', ok);
-  });
+  try {
+    await new Promise((ok, mal) => {
+      servidor.once('error', mal);
+      servidor.listen(puerto, '127.0.0.1', ok);
+    });
+  } catch (fallo) {
+    if (certificados.carpeta) await rm(certificados.carpeta, { recursive: true, force: true });
+    throw fallo;
+  }
   const { port } = servidor.address();
 
   return {
@@ -220,14 +243,19 @@ export async function iniciarPortal({ variante = 'normal', puerto = 0 } = {}) {
       for (const respuesta of enEspera) respuesta.destroy();
       servidor.closeAllConnections();
       await new Promise((ok) => servidor.close(() => ok()));
-      await rm(certificados.carpeta, { recursive: true, force: true });
+      if (certificados.carpeta) await rm(certificados.carpeta, { recursive: true, force: true });
     },
   };
 }
 
 if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
   const opcion = (nombre) => process.argv.find((a) => a.startsWith(`--${nombre}=`))?.slice(nombre.length + 3);
-  const portal = await iniciarPortal({ variante: opcion('variante') ?? 'normal', puerto: Number(opcion('puerto') ?? 0) });
+  const ca = opcion('ca');
+  const portal = await iniciarPortal({
+    variante: opcion('variante') ?? 'normal',
+    puerto: Number(opcion('puerto') ?? 0),
+    certificados: ca ? { ca, cert: opcion('cert'), key: opcion('key') } : null,
+  });
   process.stdout.write(`${JSON.stringify({ url: portal.url, ca: portal.ca, variante: portal.variante })}\n`);
   const terminar = async () => {
     await portal.close();

@@ -1,0 +1,164 @@
+// Shared pieces of the tests through the real window: DOM helpers run inside the page with
+// host.eval, waits on conditions, screenshots, and the fake portal on the build's fixed origin.
+//
+//   const host = await launch(env);
+//   await enPagina(host, "pulsar('Nuevo expediente'); return true");
+//   await esperarTexto(host, 'Expedientes activos del docente');
+//
+// Everything acts as a user does: buttons are found by their visible text (or accessible name),
+// fields by their label, and values are typed through the native setter plus an input event, so the
+// page's own handlers see them.
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
+import { freshHome, launch } from '../host-e2e/driver.mjs';
+import { iniciarPortal } from '../portal/portal-directorio.mjs';
+
+export const PUERTO = Number(process.env.MORQUIL_E2E_PORTAL_PORT ?? 47443);
+export const CERTIFICADOS = process.env.MORQUIL_E2E_PORTAL_CERTS ?? '';
+export const TIEMPO_MAXIMO_MS = Number(process.env.MORQUIL_E2E_TIMEOUT_MS ?? 30_000);
+export const LIMITE_MS = 30_000;
+export const CAPTURAS = process.env.MORQUIL_E2E_OUT ?? join(process.cwd(), 'test-results', 'host-e2e-portal');
+
+/** The fake portal on the origin compiled into the test build, with the CA the build trusts. */
+export function portalDePrueba(variante = 'normal') {
+  if (!CERTIFICADOS) throw new Error('MORQUIL_E2E_PORTAL_CERTS must name the folder made by run.sh');
+  return iniciarPortal({
+    variante,
+    puerto: PUERTO,
+    certificados: {
+      ca: join(CERTIFICADOS, 'ca.pem'),
+      cert: join(CERTIFICADOS, 'servidor.pem'),
+      key: join(CERTIFICADOS, 'servidor.key'),
+    },
+  });
+}
+
+/** Starts the host in a home folder of its own (or the one given, to start again on its data). */
+export function abrirHost(env = freshHome()) {
+  return launch(env);
+}
+
+/** Ends the host if it still runs, waits for it, and removes its home folder unless kept. */
+export async function terminarHost(host, { conservarCasa = false } = {}) {
+  if (!host) return;
+  host.kill();
+  await host.exited;
+  if (!conservarCasa) rmSync(host.env.HOME, { recursive: true, force: true, maxRetries: 3 });
+}
+
+// Runs before every body given to enPagina: small helpers in the page's own world.
+const PRELUDIO = String.raw`
+const visible = (el) => el.isConnected && !el.closest('[hidden]') && el.getClientRects().length > 0;
+const textoDe = (el) => (el.innerText ?? el.textContent ?? '').replace(/\s+/g, ' ').trim();
+const todos = (selector, raiz = document) => [...raiz.querySelectorAll(selector)].filter(visible);
+const nombreDe = (el) => el.getAttribute('aria-label') ?? textoDe(el);
+const boton = (texto, raiz = document) => {
+  const hallados = todos('button, a, [role="button"]', raiz).filter((b) => nombreDe(b) === texto || textoDe(b) === texto);
+  if (hallados.length === 0) throw new Error('no hay ningún botón visible «' + texto + '»');
+  return hallados[0];
+};
+const pulsar = (texto, raiz = document) => {
+  const b = boton(texto, raiz);
+  if (b.disabled) throw new Error('el botón «' + texto + '» está desactivado');
+  b.click();
+  return true;
+};
+const campo = (etiqueta, raiz = document) => {
+  const limpia = (t) => t.replace(/\s*\*\s*$/, '');
+  for (const l of todos('label', raiz)) {
+    if (limpia(textoDe(l)) === etiqueta && l.control) return l.control;
+  }
+  const otro = todos('input, select, textarea', raiz).find(
+    (e) => e.getAttribute('aria-label') === etiqueta || e.getAttribute('placeholder') === etiqueta,
+  );
+  if (!otro) throw new Error('no hay ningún campo visible «' + etiqueta + '»');
+  return otro;
+};
+const escribir = (el, valor) => {
+  const proto = el instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype
+    : el instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype;
+  el.focus();
+  Object.getOwnPropertyDescriptor(proto, 'value').set.call(el, valor);
+  el.dispatchEvent(new Event(el instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }));
+  return true;
+};
+const rellenar = (etiqueta, valor, raiz = document) => escribir(campo(etiqueta, raiz), valor);
+const pulsarIntro = (el) => {
+  for (const tipo of ['keydown', 'keypress', 'keyup']) {
+    el.dispatchEvent(new KeyboardEvent(tipo, { key: 'Enter', code: 'Enter', keyCode: 13, which: 13, bubbles: true }));
+  }
+  return true;
+};
+const hayTexto = (t) => document.body.innerText.includes(t);
+`;
+
+/** Runs an async function body in the page with the helpers above in scope. */
+export function enPagina(host, cuerpo) {
+  return host.eval(PRELUDIO + cuerpo);
+}
+
+/** Waits until the page shows the text (innerText: what is rendered, not hidden parts). */
+export function esperarTexto(host, texto) {
+  return host.until(() => host.eval(`return document.body.innerText.includes(${JSON.stringify(texto)})`), `«${texto}»`);
+}
+
+/**
+ * Waits until the page body, run with the helpers, returns a truthy value; gives that value. A body
+ * that throws (a field not there yet) counts as not yet; the last error is told when time runs out.
+ */
+export async function esperar(host, cuerpo, que, limiteMs = LIMITE_MS) {
+  const fin = Date.now() + limiteMs;
+  let ultimo = null;
+  for (;;) {
+    try {
+      const valor = await enPagina(host, cuerpo);
+      if (valor) return valor;
+    } catch (fallo) {
+      ultimo = fallo;
+    }
+    if (Date.now() > fin) throw new Error(`timed out waiting for ${que}${ultimo ? `: ${ultimo.message}` : ''}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+/** Opens a group of the tools menu unless it is open already, then clicks one of its entries. */
+export function abrirHerramienta(host, grupo, entrada) {
+  return enPagina(
+    host,
+    `const g = todos('nav button[aria-expanded]').find((b) => textoDe(b).toLowerCase() === ${JSON.stringify(grupo.toLowerCase())});
+     if (!g) throw new Error('no hay grupo ' + ${JSON.stringify(grupo)});
+     if (g.getAttribute('aria-expanded') !== 'true') g.click();
+     await new Promise((r) => requestAnimationFrame(() => r()));
+     const entradas = document.getElementById(g.getAttribute('aria-controls'));
+     const e = todos('button', entradas).find((b) => textoDe(b).startsWith(${JSON.stringify(entrada)}));
+     if (!e) throw new Error('no hay entrada ' + ${JSON.stringify(entrada)});
+     e.click();
+     return true;`,
+  );
+}
+
+/** The page has mounted and painted its shell. */
+export async function esperarShell(host) {
+  await host.until(() => host.eval("return document.getElementById('root')?.childElementCount > 0"), 'the page to mount');
+  await esperarTexto(host, 'Gestor de expedientes, módulos y unidades formativas');
+}
+
+/**
+ * A PNG of the X screen, taken once the page has painted its last change: after two animation
+ * frames, and again until two captures in a row are the same picture.
+ */
+export async function captura(host, nombre) {
+  mkdirSync(CAPTURAS, { recursive: true });
+  const ruta = join(CAPTURAS, nombre);
+  await host.eval('await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))); return true');
+  let anterior = null;
+  await host.until(() => {
+    execFileSync('import', ['-window', 'root', ruta]);
+    const imagen = readFileSync(ruta);
+    const estable = imagen.length > 10_000 && anterior !== null && imagen.equals(anterior);
+    anterior = imagen;
+    return estable;
+  }, 'a settled screenshot');
+  return ruta;
+}
