@@ -14,7 +14,7 @@ paquetes_ejecucion=(
 paquetes_pruebas=(
   xvfb xauth x11-utils xdotool imagemagick poppler-utils chromium
   clang libclang-rt-14-dev
-  dbus-x11 at-spi2-core
+  dbus
 )
 
 paquetes=("${paquetes_ejecucion[@]}")
