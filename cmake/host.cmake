@@ -53,6 +53,7 @@ add_library(morquil_core STATIC
   ${HOST_SRC}/lib/framework/downloads.cpp
   ${HOST_SRC}/lib/framework/fatal.cpp
   ${HOST_SRC}/lib/framework/managed_state.cpp
+  ${HOST_SRC}/lib/framework/navigation.cpp
   ${HOST_SRC}/lib/framework/plugins.cpp
   ${HOST_SRC}/lib/framework/secure_random.cpp
   ${HOST_SRC}/lib/framework/task_pool.cpp
@@ -103,6 +104,10 @@ endif()
 if(MORQUIL_BUILD_HOST AND MORQUIL_SELF_TEST)
   add_subdirectory(bench/startup)
 endif()
+
+# The bridge script as the host injects it, for the script's own tests.
+add_executable(print_bridge_script ${HOST_SRC}/tools/print_bridge_script.cpp)
+target_link_libraries(print_bridge_script PRIVATE morquil_core)
 
 # --- tests -----------------------------------------------------------------------------------------
 if(MORQUIL_BUILD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/host/CMakeLists.txt)

@@ -171,7 +171,6 @@ describe('one running host', () => {
       document.body.appendChild(frame);
       await new Promise((r) => frame.addEventListener('load', r, { once: true }));
       frame.contentWindow.print();
-      frame.remove();
       return 'printed';`);
     const windows = await host.until(async () => {
       const w = await host.window();
@@ -181,6 +180,18 @@ describe('one running host', () => {
     execFileSync('import', ['-window', 'root', join(SHOTS, 'print.png')]);
     await host.until(async () => (await host.request('dismiss')).value > 0, 'the print dialog to be cancelled');
     assert.equal(await printed, 'printed');
+  });
+
+  test('mail and phone links go to the desktop; a dropped file never replaces the page', async () => {
+    for (const href of ['mailto:centro@example.org', 'tel:+34911234567', 'file:///etc/hostname']) {
+      await host.eval(`const a = document.createElement('a'); a.href = ${JSON.stringify(href)};
+        document.body.appendChild(a); a.click(); a.remove(); return true;`);
+    }
+    await host.event((e) => e.event === 'external' && e.uri === 'tel:+34911234567');
+    assert.ok(host.events.some((e) => e.event === 'external' && e.uri === 'mailto:centro@example.org'));
+    assert.ok(!host.events.some((e) => e.event === 'external' && e.uri.startsWith('file:')));
+    assert.equal(await host.eval('return location.href'), 'morquil://localhost/app.html');
+    assert.equal((await host.window()).uri, 'morquil://localhost/app.html');
   });
 
   test('window.open gives the page a window object; a page there has no bridge', async () => {
@@ -207,6 +218,20 @@ describe('storage and exit', () => {
     const stored = await second.eval("return localStorage.getItem('morquil_expedientes')");
     assert.equal(stored, JSON.stringify([{ id: 'NUEVO/2026/1' }]));
     assert.deepEqual(await second.close(), { code: 0, signal: null });
+  });
+
+  test('a second start runs beside the first on the same stored data', async () => {
+    const env = freshHome();
+    const first = await launch(env);
+    await first.eval("localStorage.setItem('morquil_notas', '{\"a\":1}'); return true");
+    const second = await launch(env);
+    try {
+      assert.equal(await second.eval('return document.title'), 'Morquil');
+      assert.equal(await first.eval("return localStorage.getItem('morquil_notas')"), '{"a":1}');
+    } finally {
+      assert.deepEqual(await second.close(), { code: 0, signal: null });
+      assert.deepEqual(await first.close(), { code: 0, signal: null });
+    }
   });
 
   test('a data folder that cannot be created ends with 101 and a line on stderr', async () => {

@@ -40,3 +40,29 @@ TEST(Downloads, NeverOverwrites) {
     EXPECT_EQ(unique_download_path(folder, "README", exists), folder / "README (1)");
     EXPECT_EQ(unique_download_path(folder, "archivo.tar.gz", exists), folder / "archivo.tar.gz");
 }
+
+#include "framework/navigation.hpp"
+
+TEST(Navigation, OnlyWebAddressesReplaceThePage) {
+    struct Row {
+        const char* uri;
+        NavigationRule rule;
+    };
+    constexpr Row rows[] = {
+        {"morquil://localhost/app.html", NavigationRule::allow},
+        {"https://correo.example/compose", NavigationRule::allow},
+        {"about:blank", NavigationRule::allow},
+        {"about:srcdoc", NavigationRule::allow},
+        {"blob:morquil://localhost/1-2", NavigationRule::allow},
+        {"mailto:centro@example.org", NavigationRule::open_outside},
+        {"MAILTO:centro@example.org", NavigationRule::open_outside},
+        {"tel:+34911234567", NavigationRule::open_outside},
+        {"file:///home/u/copia.json", NavigationRule::ignore},
+        {"ftp://x/y", NavigationRule::ignore},
+        {"nonsense", NavigationRule::ignore},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.uri);
+        EXPECT_EQ(navigation_rule(row.uri), row.rule);
+    }
+}

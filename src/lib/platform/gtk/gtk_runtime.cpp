@@ -12,6 +12,7 @@
 #include "assets/page_request.hpp"
 #include "framework/bridge.hpp"
 #include "framework/downloads.hpp"
+#include "framework/navigation.hpp"
 #include "platform/gtk/gobject_ptr.hpp"
 #include "platform/gtk/gtk_dialogs.hpp"
 #include "platform/gtk/main_thread.hpp"
@@ -52,11 +53,12 @@ void finish_request(WebKitURISchemeRequest* request, assets::PageResponse respon
     auto body = std::make_unique<std::string>(std::move(response.body));
     const char* data = body->data();
     const std::size_t length = body->size();
-    GBytes* bytes = g_bytes_new_with_free_func(data, length,
-                                               [](gpointer p) { std::unique_ptr<std::string> owned(static_cast<std::string*>(p)); },
-                                               body.release());
-    auto stream = GObjectPtr<GInputStream>::adopt(g_memory_input_stream_new_from_bytes(bytes));
-    g_bytes_unref(bytes);
+    const std::unique_ptr<GBytes, decltype(&g_bytes_unref)> bytes(
+        g_bytes_new_with_free_func(
+            data, length, [](gpointer p) { std::unique_ptr<std::string> owned(static_cast<std::string*>(p)); },
+            body.release()),
+        &g_bytes_unref);
+    auto stream = GObjectPtr<GInputStream>::adopt(g_memory_input_stream_new_from_bytes(bytes.get()));
     auto reply = GObjectPtr<WebKitURISchemeResponse>::adopt(webkit_uri_scheme_response_new(stream.get(), size));
     webkit_uri_scheme_response_set_status(reply.get(), static_cast<guint>(response.status), nullptr);
     webkit_uri_scheme_response_set_content_type(reply.get(), response.content_type.c_str());
@@ -83,6 +85,7 @@ private:
     void on_destroy();
     void on_load_changed(WebKitLoadEvent event);
     void on_web_process_terminated(WebKitWebProcessTerminationReason reason);
+    gboolean on_decide_policy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
 
     static void scheme_trampoline(WebKitURISchemeRequest* request, gpointer self) {
         static_cast<Host*>(self)->on_scheme_request(request);
@@ -100,6 +103,9 @@ private:
         return on_decide_destination(download, suggested);
     }
     void load_cb(WebKitWebView*, WebKitLoadEvent event) { on_load_changed(event); }
+    gboolean policy_cb(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
+        return on_decide_policy(decision, type);
+    }
     void terminated_cb(WebKitWebView*, WebKitWebProcessTerminationReason reason) { on_web_process_terminated(reason); }
 
     framework::App& app_;
@@ -137,11 +143,11 @@ Result<void> Host::create() {
         framework::bridge_init_script(app_.bridge().invoke_key(), framework::kBridgeHandlerName, win.label);
     const std::string allow = std::string(assets::kPageOrigin) + "/*";
     const gchar* allow_list[] = {allow.c_str(), nullptr};
-    WebKitUserScript* user_script =
+    const std::unique_ptr<WebKitUserScript, decltype(&webkit_user_script_unref)> user_script(
         webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
-    webkit_user_content_manager_add_script(content_.get(), user_script);
-    webkit_user_script_unref(user_script);
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr),
+        &webkit_user_script_unref);
+    webkit_user_content_manager_add_script(content_.get(), user_script.get());
     const std::string signal = "script-message-with-reply-received::" + std::string(framework::kBridgeHandlerName);
     connect<&Host::message_cb>(content_.get(), signal.c_str(), this);
     if (!webkit_user_content_manager_register_script_message_handler_with_reply(
@@ -149,19 +155,22 @@ Result<void> Host::create() {
         return make_error(ErrorCode::internal, "cannot register the page bridge");
     }
 
-    WebKitSettings* settings = webkit_settings_new();
-    webkit_settings_set_enable_developer_extras(settings, FALSE);
-    webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+    auto settings = GObjectPtr<WebKitSettings>::adopt(webkit_settings_new());
+    webkit_settings_set_enable_developer_extras(settings.get(), FALSE);
+    // The page opens its one new window (the web-mail page) and must get a window object back,
+    // also when it does so after an asynchronous step.
+    webkit_settings_set_javascript_can_open_windows_automatically(settings.get(), TRUE);
 
     auto* view_widget = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(),
-                                                "user-content-manager", content_.get(), "settings", settings, nullptr));
-    g_object_unref(settings);
+                                                "user-content-manager", content_.get(), "settings", settings.get(),
+                                                nullptr));
     view_ = WEBKIT_WEB_VIEW(view_widget);
     connect<&Host::dialog_cb>(view_, "script-dialog", this);
     connect<&Host::create_cb>(view_, "create", this);
     connect<&Host::load_cb>(view_, "load-changed", this);
     connect<&Host::terminated_cb>(view_, "web-process-terminated", this);
-    g_signal_connect(view_, "print", G_CALLBACK(+[](WebKitWebView*, WebKitPrintOperation*, gpointer) -> gboolean { std::fprintf(stderr, "DIAG print signal\n"); return FALSE; }), nullptr);
+    connect<&Host::policy_cb>(view_, "decide-policy", this);
+    // print(): WebKit's own handler runs the print dialog for the frame that asked, so none is set here.
 
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(window_), win.title.c_str());
@@ -177,6 +186,7 @@ Result<void> Host::create() {
         icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, static_cast<int>(icon.width), static_cast<int>(icon.height),
         static_cast<int>(icon.width * 4), nullptr, nullptr));
     gtk_window_set_icon(GTK_WINDOW(window_), pixbuf.get());
+    gtk_window_set_default_icon(pixbuf.get());  // the message boxes and the page's new window too
     gtk_container_add(GTK_CONTAINER(window_), view_widget);
     connect<&Host::destroy_cb>(window_, "destroy", this);
 
@@ -285,6 +295,27 @@ void Host::on_destroy() {
 
 void Host::on_load_changed(WebKitLoadEvent event) {
     if (event == WEBKIT_LOAD_FINISHED && self_test_) self_test_->note_load_finished(webkit_web_view_get_uri(view_));
+}
+
+gboolean Host::on_decide_policy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+        return FALSE;
+    }
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    const auto rule = framework::navigation_rule(uri ? uri : "");
+    if (rule == framework::NavigationRule::allow) return FALSE;  // WebKit's own handling
+    webkit_policy_decision_ignore(decision);
+    if (rule == framework::NavigationRule::open_outside) {
+        if (self_test_) self_test_->note_external(uri);
+        GError* error = nullptr;
+        if (!gtk_show_uri_on_window(GTK_WINDOW(window_), uri, GDK_CURRENT_TIME, &error)) {
+            std::fprintf(stderr, "morquil: no program opens %s: %s\n", uri, error ? error->message : "");
+            if (error) g_error_free(error);
+        }
+    }
+    return TRUE;
 }
 
 void Host::on_web_process_terminated(WebKitWebProcessTerminationReason reason) {

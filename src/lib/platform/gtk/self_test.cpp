@@ -36,6 +36,7 @@ public:
 
     void note_load_finished(const char* uri) override { emit({{"event", "load-finished"}, {"uri", uri ? uri : ""}}); }
     void note_download(const std::string& path) override { emit({{"event", "download"}, {"path", path}}); }
+    void note_external(const char* uri) override { emit({{"event", "external"}, {"uri", uri ? uri : ""}}); }
 
 private:
     struct EvalCall {

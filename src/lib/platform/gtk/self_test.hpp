@@ -19,6 +19,7 @@ public:
     virtual ~SelfTest() = default;
     virtual void note_load_finished(const char* uri) = 0;
     virtual void note_download(const std::string& path) = 0;
+    virtual void note_external(const char* uri) = 0;
 };
 
 // Null in the release build.
