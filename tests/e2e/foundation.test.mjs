@@ -129,6 +129,18 @@ describe('backups', () => {
   });
 });
 
+/** Page 1 of a PDF as pixels at 2 px a millimetre: (x, y) in mm → whether that point is dark. */
+function portadaOscura(pdf) {
+  const ppm = execFileSync('pdftoppm', ['-r', String(2 * 25.4), '-f', '1', '-l', '1', '-singlefile', pdf]);
+  const cabecera = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(ppm.subarray(0, 40).toString('latin1'));
+  const ancho = Number(cabecera[1]);
+  const inicio = cabecera[0].length;
+  return (x, y) => {
+    const i = inicio + (Math.round(y * 2) * ancho + Math.round(x * 2)) * 3;
+    return ppm[i] + ppm[i + 1] + ppm[i + 2] < 3 * 128;
+  };
+}
+
 describe('document preview and quick guide', () => {
   it('prints the frame document alone, and the guide is A4 with the cover alone and sections 1 and 10 on new pages', async () => {
     const s = await abrirApp();
@@ -179,6 +191,10 @@ describe('document preview and quick guide', () => {
       assert.ok(arranca(2, '1. ¿Por qué usar Morquil?'));
       const diez = conTitulo('10. Buenas prácticas');
       assert.ok(diez > 2 && arranca(diez, '10. Buenas prácticas'), `sección 10 en la página ${diez}`);
+      // the cover runs to the paper's top and side edges and is 267 mm high; the pages are not shrunk
+      const oscuro = portadaOscura(pdf);
+      for (const [x, y] of [[1, 1], [209, 1], [1, 264], [209, 264]]) assert.ok(oscuro(x, y), `portada en ${x},${y} mm`);
+      for (const [x, y] of [[105, 270], [105, 290]]) assert.ok(!oscuro(x, y), `sin portada en ${x},${y} mm`);
       await hoja.close();
 
       await page.keyboard.press('Escape');

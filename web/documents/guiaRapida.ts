@@ -45,10 +45,13 @@ const estilos = `
     main, footer.cierre { padding-left: 20px; padding-right: 20px; }
   }
   @page { size: A4; margin: 14mm; }
+  /* The cover bleeds over the 14 mm margins of its page. Pulling it out with negative margins
+     instead makes the print engine shrink every page to fit the overflow. */
+  @page :first { margin: 0; }
   @media print {
     html, body { background: #ffffff; }
     .hoja { max-width: none; }
-    .portada { height: 267mm; min-height: 0; margin: -14mm -14mm 0; padding: 30mm 24mm; -webkit-print-color-adjust: exact; print-color-adjust: exact; break-after: page; page-break-after: always; }
+    .portada { height: 267mm; min-height: 0; margin: 0; padding: 30mm 24mm; -webkit-print-color-adjust: exact; print-color-adjust: exact; break-after: page; page-break-after: always; }
     main { padding: 0; }
     section { padding-top: 16px; }
     .nueva-pagina { break-before: page; page-break-before: always; }

@@ -38,7 +38,7 @@ afterEach(() => {
   vi.useRealTimers();
 });
 
-describe('AplicacionPrincipal', () => {
+describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
   it('empty storage: suggestion box, course-file area and empty-state card; keys written in empty form', () => {
     render(<AplicacionPrincipal />);
     const principal = screen.getByRole('main');

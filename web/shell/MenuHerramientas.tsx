@@ -45,20 +45,22 @@ export function GrupoHerramientas({ icono: Icono, titulo, children }: PropsGrupo
   const idEntradas = useId();
   return (
     <section className="rounded-2xl border border-white/15 bg-white/10 p-2">
-      <button
-        type="button"
-        className="flex w-full items-center gap-2 rounded-xl px-2 py-2 text-left"
-        aria-expanded={abierto}
-        aria-controls={idEntradas}
-        onClick={() => setAbierto((a) => !a)}
-      >
-        <Icono aria-hidden="true" className="h-4 w-4 text-red-400" />
-        <span className="flex-1 text-xs font-bold uppercase tracking-wide text-red-400">{titulo}</span>
-        <ChevronDown
-          aria-hidden="true"
-          className={`h-4 w-4 text-red-300 transition-transform ${abierto ? 'rotate-180' : ''}`}
-        />
-      </button>
+      <h2>
+        <button
+          type="button"
+          className="flex w-full items-center gap-2 rounded-xl px-2 py-2 text-left"
+          aria-expanded={abierto}
+          aria-controls={idEntradas}
+          onClick={() => setAbierto((a) => !a)}
+        >
+          <Icono aria-hidden="true" className="h-4 w-4 text-red-400" />
+          <span className="flex-1 text-xs font-bold uppercase tracking-wide text-red-400">{titulo}</span>
+          <ChevronDown
+            aria-hidden="true"
+            className={`h-4 w-4 text-red-300 transition-transform ${abierto ? 'rotate-180' : ''}`}
+          />
+        </button>
+      </h2>
       <div id={idEntradas} hidden={!abierto} className="mt-1 space-y-1.5">
         {children}
       </div>

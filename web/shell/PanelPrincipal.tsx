@@ -94,7 +94,7 @@ export function PanelPrincipal({ estado, derivados: d, manejadores: m, setVistaP
             />
           </div>
           <div className="grid gap-6 lg:grid-cols-3">
-            <div className={d.modulo ? undefined : 'lg:col-span-3'}>
+            <div>
               <ConfiguradorModulo
                 eliminarModulo={m.eliminarModulo}
                 expediente={expediente}

@@ -4,8 +4,8 @@ import { Boton, ContenidoTarjeta, Tarjeta } from './ComponentesBase';
 
 describe('ComponentesBase', () => {
   it.each([
-    ['default', 'default', ['bg-slate-900', 'px-4']],
-    ['outline', 'sm', ['border-slate-300', 'bg-white', 'px-3', 'text-sm']],
+    ['default', 'default', ['bg-slate-900', 'hover:bg-slate-950', 'px-4', 'py-2']],
+    ['outline', 'sm', ['border-slate-300', 'bg-white', 'hover:bg-slate-100', 'px-3', 'py-2', 'text-sm']],
     ['raro', 'enorme', ['bg-slate-900', 'px-4']],
     [undefined, undefined, ['bg-slate-900', 'px-4']],
   ])('Boton variant %s size %s', (variant, size, clases) => {

@@ -16,7 +16,7 @@ export type VarianteBoton = 'default' | 'outline';
 export type TamanoBoton = 'default' | 'sm';
 
 const VARIANTES: Record<VarianteBoton, string> = {
-  default: 'bg-slate-900 text-white hover:bg-slate-700',
+  default: 'bg-slate-900 text-white hover:bg-slate-950',
   outline: 'border border-slate-300 bg-white text-slate-900 hover:bg-slate-100',
 };
 
