@@ -28,7 +28,10 @@ TEST(EmbeddedAssets, EveryFileDecompressesToTheBytesOfDist) {
     }
     std::set<std::string> on_disk;
     for (const auto& item : fs::recursive_directory_iterator(dist)) {
-        if (item.is_regular_file()) on_disk.insert("/" + fs::relative(item.path(), dist).generic_string());
+        if (!item.is_regular_file()) continue;
+        std::string key = "/";
+        key.append(fs::relative(item.path(), dist).generic_string());
+        on_disk.insert(std::move(key));
     }
     const auto store = PageAssetStore::embedded();
     std::set<std::string> embedded;

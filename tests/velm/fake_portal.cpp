@@ -275,6 +275,10 @@ void FakePortal::respond(const Request& r, SSL* ssl) {
         write_all(ssl, response(302, "Found", "Location: https://otro.invalid/destino\r\n", ""));
     } else if (p == "/post-redirect") {
         write_all(ssl, response(302, "Found", "Location: /echo\r\n", ""));
+    } else if (p == "/post-307") {
+        write_all(ssl, response(307, "Temporary Redirect", "Location: /echo\r\n", ""));
+    } else if (p == "/big-redirect") {
+        write_all(ssl, response(302, "Found", "Location: /cookie/get\r\n", std::string(100 * 1024, 'x')));
     } else if (p.starts_with("/status/")) {
         write_all(ssl, "HTTP/1.1 " + p.substr(8) + " Cualquiera\r\nContent-Length: 1000\r\n\r\nparcial");
         stall();
@@ -283,6 +287,10 @@ void FakePortal::respond(const Request& r, SSL* ssl) {
     } else if (p == "/stall-body") {
         write_all(ssl, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0123456789");
         stall();
+    } else if (p == "/cut-body") {
+        write_all(ssl, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0123456789");
+        SSL_shutdown(ssl);
+        shutdown(SSL_get_fd(ssl), SHUT_RDWR);
     } else if (p == "/empty") {
         write_all(ssl, response(200, "OK", "Content-Type: text/html; charset=utf-8\r\n", ""));
     } else if (p == "/latin") {

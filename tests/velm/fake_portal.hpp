@@ -5,9 +5,11 @@
 //   /cookie/set?n=v   sets cookie n=v        /cookie/get   the Cookie header it was sent
 //   /cookie/redirect  sets paso=1 on a 302 to /cookie/get
 //   /redirect/N       302 to /redirect/N-1 (relative and absolute in turn); /redirect/0 answers
-//   /away             302 to another origin  /post-redirect  302 to /echo
+//   /away             302 to another origin  /post-redirect  302 to /echo   /post-307  307 to /echo
+//   /big-redirect     302 to /cookie/get with a 100 KiB body
 //   /status/NNN       that status, then a body that never ends (must not be read)
 //   /stall-head       never answers          /stall-body     a head, 10 of 100 bytes, then nothing
+//   /cut-body         a head, 10 of 100 bytes, then the connection closes
 //   /empty            200 without a body     /latin          windows-1252 under a false UTF-8 header
 //   /chunked          a chunked windows-1252 body
 //   /gzip             bytes labelled Content-Encoding: gzip (must reach the page undecoded)

@@ -73,6 +73,33 @@ TEST_F(CommandBeforeTheNetwork, RefusedRoutesCreateNoClient) {
     EXPECT_EQ(sessions.size(), 0u);
 }
 
+TEST_F(CommandBeforeTheNetwork, ArgumentsAreReadBeforeAnythingElse) {
+    // ruta is missing too, and the route would be refused: sessionId is still the one named.
+    const auto answer = call({{"method", 7}, {"body", 1}});
+    ASSERT_FALSE(answer);
+    EXPECT_EQ(answer.error().message,
+              "invalid args `sessionId` for command `velm_request`: command velm_request missing required key sessionId");
+    const auto wrong_body = call({{"sessionId", "s"}, {"ruta", "//otro.invalid/"}, {"method", "GET"}, {"body", false}});
+    ASSERT_FALSE(wrong_body);
+    EXPECT_TRUE(wrong_body.error().message.starts_with("invalid args `body` for command `velm_request`: "))
+        << wrong_body.error().message;
+    EXPECT_EQ(sessions.size(), 0u);
+}
+
+TEST_F(CommandBeforeTheNetwork, AClientThatCannotBeBuiltIsNotStored) {
+    // A damaged trust anchor fails the build of the client instead of dropping the anchors after it.
+    options.extra_ca_pem = "-----BEGIN CERTIFICATE-----\nTm8gZXMgdW4gY2VydGlmaWNhZG8=\n-----END CERTIFICATE-----\n";
+    const json args = {{"sessionId", "s"}, {"ruta", "/x"}, {"method", "GET"}};
+    const auto answer = call(args);
+    ASSERT_FALSE(answer);
+    EXPECT_EQ(answer.error().message, "No se pudo crear el cliente HTTP: trust anchor " +
+                                          std::to_string(compiled_trust_anchor_count() + 1) + " could not be read");
+    EXPECT_EQ(sessions.size(), 0u);
+    options.extra_ca_pem.clear();
+    EXPECT_EQ(call(args).error().message.find("No se pudo crear"), std::string::npos);
+    EXPECT_EQ(sessions.size(), 1u);
+}
+
 TEST_F(CommandBeforeTheNetwork, AnUnknownMethodLeavesTheNewClientInPlace) {
     for (const char* method : {"get", "PoST", "PUT", "", " GET"}) {
         SCOPED_TRACE(method);

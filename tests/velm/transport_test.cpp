@@ -92,6 +92,8 @@ TEST_F(Transport, NineRedirectsAreFollowedAndTheTenthFails) {
     const std::string message = failure(call("r", "/redirect/10"));
     EXPECT_EQ(message, "Error de conexión con la fuente oficial VELM: Number of redirects hit maximum amount");
     EXPECT_EQ(message.find("demasiadas redirecciones"), std::string::npos);
+    // A redirect whose body is too large to drop on the way is still followed.
+    EXPECT_EQ(ok(call("r", "/big-redirect")), "");
 }
 
 TEST_F(Transport, StatusesOutside2xxAreReportedWithoutReadingTheBody) {
@@ -119,7 +121,11 @@ TEST_F(Transport, TimeOutBeforeTheHeadAndWhileReadingTheBody) {
               "Timeout al consultar la fuente oficial VELM.");
     const std::string body = failure(call("t", "/stall-body", "GET", std::nullopt, 300ms));
     EXPECT_TRUE(body.starts_with("No se pudo leer la respuesta VELM: ")) << body;
-    // The session's client survives both failures.
+    // A body cut short is a failure to read it, not a time-out.
+    const std::string cut = failure(call("t", "/cut-body"));
+    EXPECT_TRUE(cut.starts_with("No se pudo leer la respuesta VELM: ")) << cut;
+    EXPECT_EQ(cut.find("imeout"), std::string::npos) << cut;
+    // The session's client survives these failures.
     EXPECT_EQ(ok(call("t", "/empty")), "");
     EXPECT_EQ(sessions.size(), 1u);
 }
@@ -158,6 +164,11 @@ TEST_F(Transport, TheExactHeadersOnTheWire) {
     const std::string redirected = ok(call("h", "/post-redirect", "POST", form));
     EXPECT_TRUE(redirected.starts_with("GET /echo HTTP/1.1\r\n")) << redirected;
     EXPECT_TRUE(redirected.ends_with("\r\n\r\n")) << redirected;
+    // A 307 keeps the method, the form and its content type.
+    const std::string kept = ok(call("h", "/post-307", "POST", form));
+    EXPECT_TRUE(kept.starts_with("POST /echo HTTP/1.1\r\n")) << kept;
+    EXPECT_TRUE(kept.ends_with("\r\n\r\n" + form)) << kept;
+    EXPECT_EQ(header_names(kept), post_names) << kept;
 }
 
 TEST_F(Transport, AnUntrustedCertificateIsRefused) {

@@ -7,18 +7,19 @@
 
 #include "velm/decode.hpp"
 #include "velm/messages.hpp"
+#include "velm/redirect.hpp"
 #include "velm/status.hpp"
 
 namespace morquil::velm {
 
-// velm_redirect_policy's answer for one redirect response.
+// What the redirect rule made of one response.
 enum class Redirect { none, follow, stop, too_many };
 
 struct VelmClient::Hop {
     // Set before the transfer.
     const Url* current = nullptr;  // the address requested
     const Url* base = nullptr;     // the portal's origin
-    std::size_t chain_size = 0;    // addresses already requested in this chain, this one included
+    const std::vector<std::string>* chain = nullptr;  // addresses already requested, this one included
     // Filled by the transfer.
     long status = 0;
     bool head_complete = false;  // the final response's head has arrived
@@ -45,10 +46,6 @@ std::string_view trim_header_value(std::string_view v) {
     return v;
 }
 
-bool is_followed_status(long status) {
-    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
-
 // A followed redirect's body is read and dropped, up to this size, so that the connection stays
 // open for the next hop; a larger one ends the transfer instead.
 constexpr std::size_t kMaxDrainedBody = 64 * 1024;
@@ -56,12 +53,13 @@ constexpr std::size_t kMaxDrainedBody = 64 * 1024;
 // velm_redirect_policy, with the client's standard handling of the Location: one that is not
 // UTF-8 or not an address is not a redirect to follow, and the response itself is final.
 void apply_redirect_policy(VelmClient::Hop& hop) {
-    if (!is_followed_status(hop.status) || !hop.location || !is_valid_utf8(*hop.location)) return;
+    if (!is_redirect_status(hop.status) || !hop.location || !is_valid_utf8(*hop.location)) return;
     auto target = parse_url(*hop.location, hop.current);
     if (!target) return;
-    if (hop.chain_size >= VELM_MAX_REDIRECTS) {
-        hop.redirect = Redirect::too_many;  // "demasiadas redirecciones"
-    } else if (same_origin(*target, *hop.base) && confirm_with_curl(*target)) {
+    const auto action = velm_redirect_policy(*hop.base, *target, *hop.chain);
+    if (!action) {
+        hop.redirect = Redirect::too_many;
+    } else if (*action == RedirectAction::follow) {
         hop.redirect = Redirect::follow;
         hop.next = std::move(*target);
     } else {
@@ -197,7 +195,7 @@ Result<std::string> VelmClient::fetch(Method method, Url url, std::optional<std:
         Hop hop;
         hop.current = &url;
         hop.base = &base_;
-        hop.chain_size = chain.size();
+        hop.chain = &chain;
         CurlSlist headers;
         const std::string body_bytes = body.value_or("");
         const auto proxy = choose_proxy(url.scheme, url.host, environment_);

@@ -1,12 +1,13 @@
 #include "velm/route.hpp"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <idn2.h>
 
 #include <algorithm>
 #include <array>
 #include <memory>
+
+#include "velm/curl_handles.hpp"
 
 namespace morquil::velm {
 namespace {
@@ -200,15 +201,6 @@ Result<std::string> parse_ipv6(std::string_view inner) {
     return out;
 }
 
-struct CurlUrlFree {
-    void operator()(CURLU* u) const noexcept { curl_url_cleanup(u); }
-};
-using CurlUrl = std::unique_ptr<CURLU, CurlUrlFree>;
-struct CurlFree {
-    void operator()(char* p) const noexcept { curl_free(p); }
-};
-using CurlString = std::unique_ptr<char, CurlFree>;
-
 // UTS #46 processing (non-transitional, as the Standard asks) of a name that is not plain ASCII
 // or holds a punycode label, by libidn2 on UTF-8 input (curl's own IDN step depends on the locale).
 Result<std::string> domain_to_ascii_idna(const std::string& domain) {
@@ -263,6 +255,32 @@ Result<std::string> parse_host(std::string_view input, bool special) {
 
 // --- the parser --------------------------------------------------------------------------------
 
+// A host and what follows its first colon outside brackets; `port` has no data without a colon.
+struct HostPort {
+    std::string_view host, port;
+};
+HostPort split_host_port(std::string_view hostport) {
+    bool in_brackets = false;
+    for (std::size_t i = 0; i < hostport.size(); ++i) {
+        if (hostport[i] == '[') in_brackets = true;
+        if (hostport[i] == ']') in_brackets = false;
+        if (hostport[i] == ':' && !in_brackets) return {hostport.substr(0, i), hostport.substr(i + 1)};
+    }
+    return {hostport, {}};
+}
+
+// Any number of digits up to 65535 (leading zeros too); none at all is no port.
+Result<std::optional<std::uint16_t>> parse_port(std::string_view digits) {
+    std::uint32_t port = 0;
+    for (const char d : digits) {
+        if (!is_digit(d)) return fail(kInvalidPort);
+        port = port * 10 + static_cast<std::uint32_t>(d - '0');
+        if (port > 65535) return fail(kInvalidPort);
+    }
+    if (digits.empty()) return std::optional<std::uint16_t>{};
+    return std::optional<std::uint16_t>{static_cast<std::uint16_t>(port)};
+}
+
 // Path, then query; a fragment ends the parse (it is never sent).
 void parse_path_and_query(std::string_view s, Url& url) {
     std::string buffer;
@@ -311,33 +329,14 @@ Result<Url> parse_authority_and_rest(std::string scheme, std::string_view s) {
         hostport = authority.substr(at + 1);
         if (hostport.empty()) return fail(kEmptyHost);
     }
-    std::size_t colon = std::string_view::npos;
-    bool in_brackets = false;
-    for (std::size_t i = 0; i < hostport.size(); ++i) {
-        if (hostport[i] == '[') in_brackets = true;
-        if (hostport[i] == ']') in_brackets = false;
-        if (hostport[i] == ':' && !in_brackets) {
-            colon = i;
-            break;
-        }
-    }
-    const std::string_view host_text = hostport.substr(0, colon);
-    if (host_text.empty()) return fail(kEmptyHost);
-    auto host = parse_host(host_text, true);
+    const HostPort split = split_host_port(hostport);
+    if (split.host.empty()) return fail(kEmptyHost);
+    auto host = parse_host(split.host, true);
     if (!host) return host.error();
     url.host = std::move(*host);
-    if (colon != std::string_view::npos) {
-        const std::string_view digits = hostport.substr(colon + 1);
-        if (!std::all_of(digits.begin(), digits.end(), is_digit)) return fail(kInvalidPort);
-        if (!digits.empty()) {
-            std::uint64_t port = 0;
-            for (const char d : digits) {
-                port = port * 10 + static_cast<unsigned>(d - '0');
-                if (port > 65535) return fail(kInvalidPort);
-            }
-            if (port != default_port(url.scheme)) url.port = static_cast<std::uint16_t>(port);
-        }
-    }
+    auto port = parse_port(split.port);
+    if (!port) return port.error();
+    if (*port && **port != default_port(url.scheme)) url.port = *port;
     parse_path_and_query(!rest.empty() && is_slash(rest.front()) ? rest.substr(1) : rest, url);
     return url;
 }
@@ -402,31 +401,15 @@ Result<Url> parse_non_special(std::string scheme, std::string_view rest) {
             hostport = authority.substr(at + 1);
             if (hostport.empty()) return fail(kEmptyHost);
         }
-        std::size_t colon = std::string_view::npos;
-        bool in_brackets = false;
-        for (std::size_t i = 0; i < hostport.size(); ++i) {
-            if (hostport[i] == '[') in_brackets = true;
-            if (hostport[i] == ']') in_brackets = false;
-            if (hostport[i] == ':' && !in_brackets) {
-                colon = i;
-                break;
-            }
-        }
-        const std::string_view host_text = hostport.substr(0, colon);
-        if (!host_text.empty()) {
-            auto host = parse_host(host_text, false);
+        const HostPort split = split_host_port(hostport);
+        if (!split.host.empty()) {
+            auto host = parse_host(split.host, false);
             if (!host) return host.error();
             url.host = std::move(*host);
-        } else if (colon != std::string_view::npos || authority.find('@') != std::string_view::npos) {
+        } else if (split.port.data() != nullptr || authority.find('@') != std::string_view::npos) {
             return fail(kEmptyHost);
         }
-        if (colon != std::string_view::npos) {
-            const std::string_view digits = hostport.substr(colon + 1);
-            if (!std::all_of(digits.begin(), digits.end(), is_digit) || digits.size() > 5 ||
-                (!digits.empty() && std::stoul(std::string(digits)) > 65535)) {
-                return fail(kInvalidPort);
-            }
-        }
+        if (auto port = parse_port(split.port); !port) return port.error();
     }
     encode_into(url.opaque, rest.substr(0, rest.find('#')), in_c0_set);
     return url;
@@ -434,19 +417,21 @@ Result<Url> parse_non_special(std::string scheme, std::string_view rest) {
 
 }  // namespace
 
+// Appended piece by piece: GCC 12 at -O2 warns (-Wrestrict) on "x" + std::string temporaries.
 std::string Url::href() const {
-    std::string out = scheme + ":";
-    if (!special) return out + opaque;
-    out += "//";
+    std::string out = scheme;
+    out.push_back(':');
+    if (!special) return out.append(opaque);
+    out.append("//");
     if (!username.empty() || !password.empty()) {
-        out += username;
-        if (!password.empty()) out += ":" + password;
-        out += "@";
+        out.append(username);
+        if (!password.empty()) out.append(":").append(password);
+        out.push_back('@');
     }
-    out += host;
-    if (port) out += ":" + std::to_string(*port);
-    for (const auto& segment : path) out += "/" + segment;
-    if (query) out += "?" + *query;
+    out.append(host);
+    if (port) out.append(":").append(std::to_string(*port));
+    for (const auto& segment : path) out.append("/").append(segment);
+    if (query) out.append("?").append(*query);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <string>
 
 #include <openssl/err.h>
 #include <openssl/pem.h>
@@ -22,13 +23,21 @@ Result<TrustStore> parse_store(const std::string& pem) {
     TrustStore store(X509_STORE_new(), &X509_STORE_free);
     const std::unique_ptr<BIO, BioFree> bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
     if (!store || !bio) return make_error(ErrorCode::internal, "out of memory");
-    int count = 0;
-    for (;;) {
+    int read = 0, count = 0;
+    ERR_clear_error();
+    for (;; ++read) {
         std::unique_ptr<X509, X509Free> cert(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr));
         if (!cert) break;
         if (X509_STORE_add_cert(store.get(), cert.get()) == 1) ++count;
     }
-    ERR_clear_error();  // the end of the text reads as an error
+    // The end of the text reads as "no start line"; any other error is a damaged certificate,
+    // and every anchor after it would be lost without a word.
+    const unsigned long last = ERR_peek_last_error();
+    ERR_clear_error();
+    const bool end_of_text = ERR_GET_LIB(last) == ERR_LIB_PEM && ERR_GET_REASON(last) == PEM_R_NO_START_LINE;
+    if (last != 0 && !end_of_text) {
+        return make_error(ErrorCode::internal, "trust anchor " + std::to_string(read + 1) + " could not be read");
+    }
     if (count == 0) return make_error(ErrorCode::internal, "no trust anchor could be read");
     return store;
 }
