@@ -1,7 +1,8 @@
 // Course files, students, structure and marks in the built page, in the real Chromium:
 // a course file made from scratch, students imported through the tools-menu file chooser (the
 // sheet worker path), a module with units, marks entered and the block summary read, kept across
-// a reload; a corrupt spreadsheet; a large logo scaled down on the way in.
+// a reload; a corrupt spreadsheet; decimals typed into number fields; a large logo scaled down on
+// the way in.
 //
 // MORQUIL_DIST=<folder> serves an already built page from that folder instead of dist/.
 import assert from 'node:assert/strict';
@@ -171,6 +172,42 @@ describe('course files, import and marks in Chromium', () => {
       const alumnos = await page.evaluate(() => JSON.parse(localStorage.getItem('morquil_expedientes'))[0].alumnos);
       assert.deepEqual(alumnos, []);
       assert.ok(mensajes.length > 0, 'the cause goes to the console');
+      assert.deepEqual(errores, []);
+    } finally {
+      await cerrar();
+    }
+  });
+
+  test('number fields take decimals typed key by key; an emptied one stores 0', async () => {
+    const { page, cerrar, errores } = await abrirPagina();
+    try {
+      await page.getByRole('button', { name: 'Nuevo expediente' }).click();
+      const facturacion = () =>
+        page.evaluate(() => JSON.parse(localStorage.getItem('morquil_expedientes'))[0].datosFacturacion);
+      for (const [etiqueta, tecleado, esperado] of [
+        ['Precio por hora', '0.05', 0.05],
+        ['Horas totales del curso', '1.05', 1.05],
+      ]) {
+        await page.getByLabel(etiqueta).click();
+        await page.keyboard.type(tecleado);
+        assert.equal(await page.getByLabel(etiqueta).inputValue(), tecleado);
+      }
+      assert.deepEqual([(await facturacion()).precioHora, (await facturacion()).horasTotales], [0.05, 1.05]);
+
+      const horas = page.getByLabel('Horas totales del curso');
+      await horas.click();
+      await page.keyboard.press('Control+A');
+      await page.keyboard.press('Backspace');
+      assert.equal((await facturacion()).horasTotales, 0);
+      await page.keyboard.press('Tab');
+      assert.equal(await horas.inputValue(), '0');
+
+      await page.getByRole('button', { name: 'Añadir módulo' }).click();
+      await page.getByLabel('Evaluaciones MF').click();
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type('2.5');
+      const cuenta = await page.evaluate(() => JSON.parse(localStorage.getItem('morquil_expedientes'))[0].modulos[0].evaluacionesModulo);
+      assert.equal(cuenta, 2.5);
       assert.deepEqual(errores, []);
     } finally {
       await cerrar();

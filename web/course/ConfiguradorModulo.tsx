@@ -1,8 +1,8 @@
 import { Layers, Plus, Trash2 } from 'lucide-react';
-import { type ReactNode, useId } from 'react';
 import { modulosDe, unidadesDe } from '../records/lectores';
 import type { Expediente, Modulo, UnidadFormativa } from '../records/tipos';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
+import { Campo, CampoNumero, claseBotonPeligro, claseCampo, texto } from './campos';
 import { TEXTOS_CONFIGURADOR as T } from './texts';
 
 export interface ConfiguradorModuloProps {
@@ -21,38 +21,11 @@ export interface ConfiguradorModuloProps {
   eliminarModulo: (id: string) => void;
 }
 
-const claseCampo =
-  'w-full rounded-xl border border-slate-300 bg-white px-3 py-2 text-sm text-slate-900 focus:border-slate-500 focus:outline-none';
-
-function Campo({ etiqueta, children }: { etiqueta: string; children: (id: string) => ReactNode }) {
-  const id = useId();
-  return (
-    <div className="flex flex-col gap-1">
-      <label htmlFor={id} className="text-xs font-semibold text-slate-600">
-        {etiqueta}
-      </label>
-      {children(id)}
-    </div>
-  );
-}
-
-function texto(valor: unknown): string {
-  return typeof valor === 'string' || typeof valor === 'number' ? String(valor) : '';
-}
-
 function CampoCantidad({ etiqueta, valor, cambiar }: { etiqueta: string; valor: unknown; cambiar: (v: string) => void }) {
   return (
     <Campo etiqueta={etiqueta}>
       {(id) => (
-        <input
-          id={id}
-          type="number"
-          min={1}
-          max={12}
-          className={claseCampo}
-          value={texto(valor)}
-          onChange={(e) => cambiar(e.target.value)}
-        />
+        <CampoNumero id={id} min={1} max={12} className={claseCampo} valor={valor} onChange={(e) => cambiar(e.target.value)} />
       )}
     </Campo>
   );
@@ -194,7 +167,7 @@ export function ConfiguradorModulo({
                   <Boton
                     size="sm"
                     variant="outline"
-                    className="border-red-300! text-red-700! hover:bg-red-50!"
+                    className={claseBotonPeligro}
                     onClick={() => eliminarUF(unidad.id)}
                   >
                     <Trash2 className="h-4 w-4" aria-hidden />

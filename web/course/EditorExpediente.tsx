@@ -1,9 +1,10 @@
 import { Building2, Calculator, ImagePlus, Layers, Settings2, Trash2, Users } from 'lucide-react';
-import { type ChangeEvent, type ReactNode, useId, useState } from 'react';
+import { type ChangeEvent, type ReactNode, useState } from 'react';
 import { alumnosDe, logosDe, modulosDe } from '../records/lectores';
 import type { DatosFacturacion, Expediente } from '../records/tipos';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
 import type { EventoArchivo } from './manejadores';
+import { Campo, CampoNumero, claseCampo, texto } from './campos';
 import { CAMPOS_EXPEDIENTE, CAMPOS_FACTURACION, TEXTOS_EDITOR as T } from './texts';
 
 export interface EditorExpedienteProps {
@@ -13,21 +14,6 @@ export interface EditorExpedienteProps {
   eliminarLogoExpediente: (id: string) => void;
   editandoExpediente: boolean;
   setEditandoExpediente: (valor: boolean) => void;
-}
-
-const claseCampo =
-  'w-full rounded-xl border border-slate-300 bg-white px-3 py-2 text-sm text-slate-900 focus:border-slate-500 focus:outline-none';
-
-function Campo({ etiqueta, clase = '', children }: { etiqueta: string; clase?: string; children: (id: string) => ReactNode }) {
-  const id = useId();
-  return (
-    <div className={`flex flex-col gap-1 ${clase}`}>
-      <label htmlFor={id} className="text-xs font-semibold text-slate-600">
-        {etiqueta}
-      </label>
-      {children(id)}
-    </div>
-  );
 }
 
 function Tile({ icono, etiqueta, valor }: { icono: ReactNode; etiqueta: string; valor: ReactNode }) {
@@ -40,10 +26,6 @@ function Tile({ icono, etiqueta, valor }: { icono: ReactNode; etiqueta: string; 
       </div>
     </div>
   );
-}
-
-function texto(valor: unknown): string {
-  return typeof valor === 'string' || typeof valor === 'number' ? String(valor) : '';
 }
 
 /** The number a number field holds; an emptied field gives 0. */
@@ -178,13 +160,12 @@ export function EditorExpediente({
                   >
                     {(id) =>
                       definicion.tipo === 'number' ? (
-                        <input
+                        <CampoNumero
                           id={id}
-                          type="number"
                           min={0}
                           step={0.01}
                           className={claseCampo}
-                          value={texto(datos[definicion.campo])}
+                          valor={datos[definicion.campo]}
                           onChange={(e) => cambiarFacturacion(definicion.campo, numeroDelCampo(e))}
                         />
                       ) : (

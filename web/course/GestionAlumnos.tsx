@@ -2,6 +2,7 @@ import { ClipboardList, Pencil, Plus, Trash2, Users } from 'lucide-react';
 import { alumnosDe } from '../records/lectores';
 import type { Expediente } from '../records/tipos';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
+import { claseBotonPeligro, claseCampo } from './campos';
 import { TEXTOS_ALUMNOS as T, lineaNumeroAlumnos } from './texts';
 
 export interface GestionAlumnosProps {
@@ -22,9 +23,6 @@ export interface GestionAlumnosProps {
   abrirSeguimientoAlumno: (nombre: string) => void;
   eliminarAlumno: (nombre: string) => void;
 }
-
-const claseCampo =
-  'w-full rounded-xl border border-slate-300 bg-white px-3 py-2 text-sm text-slate-900 focus:border-slate-500 focus:outline-none';
 
 export function GestionAlumnos({
   expediente,
@@ -150,7 +148,7 @@ export function GestionAlumnos({
                             <Boton
                               size="sm"
                               variant="outline"
-                              className="border-red-300! text-red-700! hover:bg-red-50!"
+                              className={claseBotonPeligro}
                               onClick={() => eliminarAlumno(nombre)}
                             >
                               <Trash2 className="h-4 w-4" aria-hidden />

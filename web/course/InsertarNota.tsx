@@ -1,9 +1,9 @@
 import { Save } from 'lucide-react';
-import { type ReactNode, useId } from 'react';
 import { alumnosDe } from '../records/lectores';
 import type { EntradaNotas, Expediente, Modulo, TipoNota, UnidadFormativa } from '../records/tipos';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
 import { type NotaCalculada, etiquetaResultado, formatearNota } from './calculoNotas';
+import { Campo, claseCampo } from './campos';
 import { TEXTOS_CONFIGURADOR, TEXTOS_NOTAS as T } from './texts';
 
 export interface InsertarNotaProps {
@@ -25,20 +25,6 @@ export interface InsertarNotaProps {
   notaFinal: NotaCalculada;
 }
 
-const claseCampo =
-  'w-full rounded-xl border border-slate-300 bg-white px-3 py-2 text-sm text-slate-900 focus:border-slate-500 focus:outline-none';
-
-function Campo({ etiqueta, children }: { etiqueta: string; children: (id: string) => ReactNode }) {
-  const id = useId();
-  return (
-    <div className="flex flex-col gap-1">
-      <label htmlFor={id} className="text-xs font-semibold text-slate-600">
-        {etiqueta}
-      </label>
-      {children(id)}
-    </div>
-  );
-}
 
 function Tile({ etiqueta, valor, destacado = false }: { etiqueta: string; valor: unknown; destacado?: boolean }) {
   return (

@@ -4,6 +4,7 @@ import { alumnosDe, modulosDe } from '../records/lectores';
 import { expedienteActivo } from '../records/seleccion';
 import type { Expediente } from '../records/tipos';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
+import { claseBotonPeligro } from './campos';
 import { TEXTOS_EXPEDIENTES as T } from './texts';
 
 export interface PanelExpedientesProps {
@@ -93,7 +94,7 @@ export function PanelExpedientes({
                       <Boton
                         variant="outline"
                         size="sm"
-                        className="border-red-300! text-red-700! hover:bg-red-50!"
+                        className={claseBotonPeligro}
                         onClick={() => eliminarExpedienteDefinitivamente(expediente.id)}
                       >
                         <Trash2 className="h-4 w-4" aria-hidden />

@@ -1,22 +1,19 @@
 import { act, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { useRef, useState } from 'react';
+import { useState } from 'react';
 import { describe, expect, it, vi } from 'vitest';
 import { utils, write } from 'xlsx';
 import type { CambiarEstado, EstadoTrabajo } from '../records/estado';
+import { crearManejadoresSeguimiento } from '../followup/manejadores';
 import { mantenerSeleccion } from '../records/seleccion';
-import { ConfiguradorModulo } from './ConfiguradorModulo';
-import { EditorExpediente } from './EditorExpediente';
-import { GestionAlumnos } from './GestionAlumnos';
-import { InsertarNota } from './InsertarNota';
-import { PanelExpedientes } from './PanelExpedientes';
-import { ResumenBloque } from './ResumenBloque';
+import { PanelPrincipal } from '../shell/PanelPrincipal';
 import { entrada, hacerEstado, hacerExpediente, hacerModulo } from './datosPrueba';
 import { derivarCurso } from './derivados';
 import { leerFilasHoja } from './lectorHoja';
 import { type ServiciosCurso, crearManejadoresCurso } from './manejadores';
 
-// A small stand-in for the shell: the working state, the selection upkeep and the components.
+// A small stand-in for the root: the working state with the selection upkeep, and the shell's main
+// panel wired to the course handlers with test services.
 
 function servicios(cambios: Partial<ServiciosCurso> = {}): ServiciosCurso {
   return {
@@ -34,99 +31,19 @@ let ultimo: EstadoTrabajo;
 
 function Panel({ inicial, s }: { inicial: EstadoTrabajo; s: ServiciosCurso }) {
   const [estado, setEstado] = useState(() => mantenerSeleccion(inicial));
-  const actual = useRef(estado);
-  actual.current = estado;
   ultimo = estado;
   const cambiar: CambiarEstado = (cambio) => setEstado((e) => mantenerSeleccion(cambio(e)));
   const m = crearManejadoresCurso(estado, cambiar, s);
-  const d = derivarCurso(estado);
-  const abrirSeguimientoAlumno = vi.fn();
+  const manejadores = { ...crearManejadoresSeguimiento(estado, cambiar), ...m };
   return (
     <div>
-      {estado.aviso && <p role="status">{estado.aviso}</p>}
-      <PanelExpedientes
-        expedientes={estado.expedientes}
-        expedienteId={estado.expedienteId}
-        seleccionarExpediente={m.seleccionarExpediente}
-        crearNuevoExpediente={m.crearNuevoExpediente}
-        archivarExpediente={m.archivarExpediente}
-        recuperarExpediente={m.recuperarExpediente}
-        eliminarExpedienteDefinitivamente={m.eliminarExpedienteDefinitivamente}
+      <PanelPrincipal
+        estado={estado}
+        derivados={derivarCurso(estado)}
+        manejadores={manejadores}
+        setVistaPreviaHTML={vi.fn()}
+        setTituloVistaPrevia={vi.fn()}
       />
-      {d.expediente && (
-        <>
-          <EditorExpediente
-            expediente={d.expediente}
-            actualizarExpediente={m.actualizarExpediente}
-            agregarLogoExpediente={m.agregarLogoExpediente}
-            eliminarLogoExpediente={m.eliminarLogoExpediente}
-            editandoExpediente={estado.editandoExpediente}
-            setEditandoExpediente={m.setEditandoExpediente}
-          />
-          <GestionAlumnos
-            expediente={d.expediente}
-            mostrarAlumnos={estado.mostrarAlumnos}
-            setMostrarAlumnos={m.setMostrarAlumnos}
-            nuevoAlumno={estado.nuevoAlumno}
-            setNuevoAlumno={m.setNuevoAlumno}
-            agregarAlumno={m.agregarAlumno}
-            alumno={estado.alumno}
-            setAlumno={m.setAlumno}
-            alumnoEditando={estado.alumnoEditando}
-            nombreEditado={estado.nombreEditado}
-            setNombreEditado={m.setNombreEditado}
-            guardarEdicionAlumno={m.guardarEdicionAlumno}
-            cancelarEdicionAlumno={m.cancelarEdicionAlumno}
-            iniciarEdicionAlumno={m.iniciarEdicionAlumno}
-            abrirSeguimientoAlumno={abrirSeguimientoAlumno}
-            eliminarAlumno={m.eliminarAlumno}
-          />
-          <ConfiguradorModulo
-            expediente={d.expediente}
-            modulo={d.modulo}
-            moduloId={estado.moduloId}
-            unidad={d.unidad}
-            unidadId={estado.unidadId}
-            cambiarModulo={m.cambiarModulo}
-            actualizarModulo={m.actualizarModulo}
-            actualizarUnidad={m.actualizarUnidad}
-            agregarUF={m.agregarUF}
-            eliminarUF={m.eliminarUF}
-            seleccionarUF={m.seleccionarUF}
-            agregarModulo={m.agregarModulo}
-            eliminarModulo={m.eliminarModulo}
-          />
-          {d.modulo && (
-            <>
-              <InsertarNota
-                expediente={d.expediente}
-                alumno={estado.alumno}
-                setAlumno={m.setAlumno}
-                trabajaPorUF={d.trabajaPorUF}
-                unidad={d.unidad}
-                modulo={d.modulo}
-                tipoNota={estado.tipoNota}
-                setTipoNota={m.setTipoNota}
-                evaluacionesDisponibles={d.evaluacionesDisponibles}
-                tieneEvaluacionesProceso={d.tieneEvaluacionesProceso}
-                nota={estado.nota}
-                setNota={m.setNota}
-                guardarNota={m.guardarNota}
-                registroActual={d.registroActual}
-                mediaProceso={d.mediaProceso}
-                notaFinal={d.notaFinal}
-              />
-              <ResumenBloque
-                trabajaPorUF={d.trabajaPorUF}
-                unidad={d.unidad}
-                modulo={d.modulo}
-                evaluacionesDisponibles={d.evaluacionesDisponibles}
-                resumenModulo={d.resumenModulo}
-              />
-            </>
-          )}
-        </>
-      )}
       <input
         type="file"
         data-testid="importar"
@@ -233,13 +150,15 @@ describe('course-file editor', () => {
     expect(campo).toHaveValue('');
   });
 
-  it('an emptied hours field stores 0 and shows 0', async () => {
+  it('an emptied hours field stores 0 and shows 0 once left; while typed it keeps the text', async () => {
     const { usuario } = montar(hacerEstado({ expedientes: [hacerExpediente('A')], editandoExpediente: true }));
     const horas = screen.getByLabelText('Horas totales del curso');
     await usuario.type(horas, '40');
     expect(ultimo.expedientes[0]?.datosFacturacion.horasTotales).toBe(40);
     await usuario.clear(horas);
     expect(ultimo.expedientes[0]?.datosFacturacion.horasTotales).toBe(0);
+    expect(horas).toHaveDisplayValue('');
+    await usuario.tab();
     expect(horas).toHaveValue(0);
   });
 

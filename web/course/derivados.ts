@@ -1,15 +1,8 @@
 import type { EstadoTrabajo } from '../records/estado';
 import { alumnosDe, entradaNotas } from '../records/lectores';
-import {
-  claveNotas,
-  expedienteActivo,
-  moduloSeleccionado,
-  type Seleccion,
-  trabajaPorUF as porUnidades,
-  unidadSeleccionada,
-} from '../records/seleccion';
+import { claveNotas, derivarSeleccion, type Seleccion } from '../records/seleccion';
 import type { EntradaNotas } from '../records/tipos';
-import { type NotaCalculada, nombresEvaluaciones, notaFinalBloque, numeroEvaluaciones } from './calculoNotas';
+import { type NotaCalculada, notaFinalBloque, numeroEvaluaciones } from './calculoNotas';
 
 // Values the marks screens show, worked out from the working state on every display.
 
@@ -50,31 +43,9 @@ function filas(estado: EstadoDerivable, seleccion: Seleccion, n: number): FilaRe
   });
 }
 
-// The selection as records/seleccion derives it, with the count of process marks taken by the
-// bounded rule of calculoNotas, so a huge stored count cannot build a huge list of names.
-function seleccionDe(estado: EstadoDerivable): Seleccion {
-  const expediente = expedienteActivo(estado.expedientes, estado.expedienteId);
-  const modulo = moduloSeleccionado(expediente, estado.moduloId);
-  const unidad = unidadSeleccionada(modulo, estado.unidadId);
-  const trabajaPorUF = porUnidades(modulo, unidad);
-  const evaluacionesDisponibles = nombresEvaluaciones(trabajaPorUF ? unidad?.evaluaciones : modulo?.evaluacionesModulo);
-  const claveActual =
-    expediente && modulo ? claveNotas(expediente.id, estado.alumno, modulo.id, trabajaPorUF ? unidad?.id : undefined) : '';
-  return {
-    expediente,
-    modulo,
-    unidad,
-    trabajaPorUF,
-    evaluacionesDisponibles,
-    tieneEvaluacionesProceso: evaluacionesDisponibles.length > 0,
-    claveActual,
-    registroActual: entradaNotas(estado.notas, claveActual),
-  };
-}
-
 /** The selection of the shared records plus the block's figures; one pass per display. */
 export function derivarCurso(estado: EstadoDerivable): DerivadosCurso {
-  const seleccion = seleccionDe(estado);
+  const seleccion = derivarSeleccion(estado);
   const n = cantidadDelBloque(seleccion);
   const { media, final } = notaFinalBloque(seleccion.registroActual, n);
   return {

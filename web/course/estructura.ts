@@ -1,8 +1,8 @@
 import type { EstadoTrabajo } from '../records/estado';
 import { modulosDe, unidadesDe } from '../records/lectores';
-import { expedienteActivo, moduloSeleccionado, trabajaPorUF, unidadSeleccionada } from '../records/seleccion';
+import { evaluacionesDisponibles, expedienteActivo, moduloSeleccionado, unidadSeleccionada } from '../records/seleccion';
 import type { Expediente, Modulo, UnidadFormativa } from '../records/tipos';
-import { MAX_EVALUACIONES, nombresEvaluaciones } from './calculoNotas';
+import { MAX_EVALUACIONES } from './calculoNotas';
 import { quitarNotasModulo } from './claves';
 import { AVISOS_ESTRUCTURA, DEFECTOS_ESTRUCTURA } from './texts';
 
@@ -80,10 +80,7 @@ function cambiarModuloEn(estado: EstadoTrabajo, expediente: Expediente, modulo: 
 export function ajustarTipoNota(estado: EstadoTrabajo): EstadoTrabajo {
   if (!estado.tipoNota.startsWith('E')) return estado;
   const ctx = contexto(estado);
-  const modulo = ctx?.modulo;
-  const unidad = ctx?.unidad;
-  const porUF = trabajaPorUF(modulo, unidad);
-  const nombres = nombresEvaluaciones(porUF ? unidad?.evaluaciones : modulo?.evaluacionesModulo);
+  const nombres = evaluacionesDisponibles(ctx?.modulo, ctx?.unidad);
   if (nombres.includes(estado.tipoNota)) return estado;
   return { ...estado, tipoNota: nombres[0] ?? 'examenFinal1' };
 }

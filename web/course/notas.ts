@@ -1,8 +1,15 @@
 import type { EstadoTrabajo } from '../records/estado';
 import { entradaNotas, esObjeto } from '../records/lectores';
-import { claveNotas, expedienteActivo, moduloSeleccionado, trabajaPorUF, unidadSeleccionada } from '../records/seleccion';
+import {
+  claveNotas,
+  evaluacionesDisponibles,
+  expedienteActivo,
+  moduloSeleccionado,
+  trabajaPorUF,
+  unidadSeleccionada,
+} from '../records/seleccion';
 import type { EntradaNotas } from '../records/tipos';
-import { leerNota, nombresEvaluaciones, normalizarNota } from './calculoNotas';
+import { leerNota, normalizarNota } from './calculoNotas';
 import { TEXTOS_NOTAS } from './texts';
 
 // Storing the typed mark of the selected student, block and mark type.
@@ -25,8 +32,7 @@ export function guardarNota(estado: EstadoTrabajo): EstadoTrabajo {
   const esProceso = tipo.startsWith('E');
   if (esProceso) {
     // only a type the selector offers for this block
-    const nombres = nombresEvaluaciones(porUF ? unidad?.evaluaciones : modulo.evaluacionesModulo);
-    if (!nombres.includes(tipo)) return estado;
+    if (!evaluacionesDisponibles(modulo, unidad).includes(tipo)) return estado;
   } else if (tipo !== 'examenFinal1' && tipo !== 'examenFinal2') {
     return estado;
   }
