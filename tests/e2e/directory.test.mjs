@@ -8,7 +8,7 @@ import { get } from 'node:https';
 import { createInterface } from 'node:readline';
 import { after, before, describe, test } from 'node:test';
 import { FAMILIAS } from '../portal/paginas-directorio.mjs';
-import { iniciarPortal } from '../portal/portal-directorio.mjs';
+import { BUSQUEDA_FAMILIA_7, iniciarPortal, lineasRegistro } from '../portal/portal-directorio.mjs';
 import { crearTransporte } from '../portal/transporte-prueba.mjs';
 import { abrirNavegador, construirPagina, RAIZ, servirDist } from './harness.mjs';
 
@@ -67,19 +67,7 @@ describe('directorio de centros', () => {
       await page.getByText('Béjar · Salamanca').filter({ visible: true }).first().waitFor();
 
       const primera = portal.registro.slice();
-      assert.deepEqual(
-        primera.map((r) => `${r.method} ${r.path}${r.body === null ? '' : ` ${r.body}`}`),
-        [
-          'GET /formacion/jsp/listadoCentroformacion.jsp',
-          'POST /formacion/centrosForm.do?origen=listado&v=2 metodo=Familia',
-          'GET /formacion/listadoFamilias.do?d-49653-p=2&metodo=Familia',
-          'GET /formacion/jsp/listadoCentroformacion.jsp',
-          'POST /formacion/centrosForm.do?origen=listado&v=2 metodo=Familia',
-          'GET /formacion/SelectFamilia.do?beanfamilia=objetoActual.familia&familia.nident=7&metodo=selecFamilia',
-          'GET /formacion/jsp/listadoCentroformacion.jsp',
-          'POST /formacion/centrosForm.do?origen=listado&v=2 metodo=Buscar+Centros',
-        ],
-      );
+      assert.deepEqual(lineasRegistro(primera), BUSQUEDA_FAMILIA_7);
       assert.equal(primera[0].cookie, null);
       const cookies = new Set(primera.slice(1).map((r) => r.cookie));
       assert.equal(cookies.size, 1);

@@ -5,6 +5,7 @@ import { existsSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { EXECUTABLE } from '../host-e2e/driver.mjs';
 import { FAMILIAS } from '../portal/paginas-directorio.mjs';
+import { BUSQUEDA_FAMILIA_7, lineasRegistro } from '../portal/portal-directorio.mjs';
 import {
   abrirHerramienta,
   abrirHost,
@@ -77,19 +78,7 @@ describe('directory through the real host', () => {
       await esperarTexto(host, 'Béjar · Salamanca');
 
       const primera = portal.registro.slice();
-      assert.deepEqual(
-        primera.map((r) => `${r.method} ${r.path}${r.body === null ? '' : ` ${r.body}`}`),
-        [
-          'GET /formacion/jsp/listadoCentroformacion.jsp',
-          'POST /formacion/centrosForm.do?origen=listado&v=2 metodo=Familia',
-          'GET /formacion/listadoFamilias.do?d-49653-p=2&metodo=Familia',
-          'GET /formacion/jsp/listadoCentroformacion.jsp',
-          'POST /formacion/centrosForm.do?origen=listado&v=2 metodo=Familia',
-          'GET /formacion/SelectFamilia.do?beanfamilia=objetoActual.familia&familia.nident=7&metodo=selecFamilia',
-          'GET /formacion/jsp/listadoCentroformacion.jsp',
-          'POST /formacion/centrosForm.do?origen=listado&v=2 metodo=Buscar+Centros',
-        ],
-      );
+      assert.deepEqual(lineasRegistro(primera), BUSQUEDA_FAMILIA_7);
       assert.equal(primera[0].cookie, null);
       const cookies = new Set(primera.slice(1).map((r) => r.cookie));
       assert.equal(cookies.size, 1);

@@ -48,6 +48,23 @@ import {
  * 504         every request answers 504 Gateway Timeout
  * pausa       every request is accepted and never answered
  */
+/** The log as one line per request: method, path and, for a POST, the body. */
+export function lineasRegistro(registro) {
+  return registro.map((r) => `${r.method} ${r.path}${r.body === null ? '' : ` ${r.body}`}`);
+}
+
+/** The eight requests of a centre search of family 7, in order, on one session. */
+export const BUSQUEDA_FAMILIA_7 = Object.freeze([
+  'GET /formacion/jsp/listadoCentroformacion.jsp',
+  'POST /formacion/centrosForm.do?origen=listado&v=2 metodo=Familia',
+  'GET /formacion/listadoFamilias.do?d-49653-p=2&metodo=Familia',
+  'GET /formacion/jsp/listadoCentroformacion.jsp',
+  'POST /formacion/centrosForm.do?origen=listado&v=2 metodo=Familia',
+  'GET /formacion/SelectFamilia.do?beanfamilia=objetoActual.familia&familia.nident=7&metodo=selecFamilia',
+  'GET /formacion/jsp/listadoCentroformacion.jsp',
+  'POST /formacion/centrosForm.do?origen=listado&v=2 metodo=Buscar+Centros',
+]);
+
 export const VARIANTES = Object.freeze(['normal', '27familias', 'sinTotales', '504', 'pausa']);
 
 function openssl(args, cwd) {

@@ -2,23 +2,27 @@ import { Layers, Plus, Trash2 } from 'lucide-react';
 import { modulosDe, unidadesDe } from '../records/lectores';
 import type { Expediente, Modulo, UnidadFormativa } from '../records/tipos';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
+import type { ManejadoresCurso } from './manejadores';
 import { Campo, CampoNumero, claseBotonPeligro, claseCampo, texto } from './campos';
 import { TEXTOS_CONFIGURADOR as T } from './texts';
 
-export interface ConfiguradorModuloProps {
+export interface ConfiguradorModuloProps
+  extends Pick<
+    ManejadoresCurso,
+    | 'cambiarModulo'
+    | 'actualizarModulo'
+    | 'actualizarUnidad'
+    | 'agregarUF'
+    | 'eliminarUF'
+    | 'seleccionarUF'
+    | 'agregarModulo'
+    | 'eliminarModulo'
+  > {
   expediente: Expediente;
   modulo: Modulo | undefined;
   moduloId: string;
   unidad: UnidadFormativa | undefined;
   unidadId: string;
-  cambiarModulo: (id: string) => void;
-  actualizarModulo: (campo: string, valor: unknown) => void;
-  actualizarUnidad: (campo: string, valor: unknown) => void;
-  agregarUF: () => void;
-  eliminarUF: (id: string) => void;
-  seleccionarUF: (id: string) => void;
-  agregarModulo: () => void;
-  eliminarModulo: (id: string) => void;
 }
 
 function CampoCantidad({ etiqueta, valor, cambiar }: { etiqueta: string; valor: unknown; cambiar: (v: string) => void }) {
