@@ -16,7 +16,14 @@ for target in route decode; do
   extra=()
   [[ -f "tests/fuzz/$target.dict" ]] && extra+=("-dict=tests/fuzz/$target.dict")
   echo "== fuzz_$target: ${segundos}s"
-  "$build/fuzz_$target" -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$build/crash-$target-" "${extra[@]}" "$corpus" "tests/fuzz/corpus/$target"
+  # libFuzzer reports every new unit; its log is kept, and shown whole only when it fails.
+  registro="$build/fuzz_$target.log"
+  if ! "$build/fuzz_$target" -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$build/crash-$target-" "${extra[@]}" "$corpus" "tests/fuzz/corpus/$target" >"$registro" 2>&1; then
+    tail -n 60 "$registro"
+    echo "== fuzz_$target: FALLO (registro completo en $registro)"
+    exit 1
+  fi
+  grep -E '^(#[0-9]+\s+DONE|Done [0-9]+ runs)' "$registro" | tail -n 2
 done
-echo "== fuzzing: no fallo"
+echo "== fuzzing: sin fallos"
