@@ -5,6 +5,7 @@ import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
+import { after } from 'node:test';
 
 export const EXECUTABLE = process.env.MORQUIL_SELFTEST_EXE;
 const LIMIT_MS = 30_000;
@@ -14,12 +15,21 @@ export function freshHome() {
   return { HOME: home, XDG_DATA_HOME: join(home, 'data'), XDG_CONFIG_HOME: join(home, 'config') };
 }
 
+// Every host a test file starts is ended with it, so a failed test never leaves a window (and with it
+// the test runner) running.
+const running = new Set();
+after(() => {
+  for (const child of running) if (child.exitCode === null && child.signalCode === null) child.kill('SIGKILL');
+});
+
 /** Starts the host; resolves once the page has loaded. */
 export async function launch(env = freshHome()) {
   const child = spawn(EXECUTABLE, [], {
     env: { ...process.env, ...env },
     stdio: ['pipe', 'pipe', 'pipe'],
   });
+  running.add(child);
+  child.on('exit', () => running.delete(child));
   const host = new Host(child, env);
   await host.event((e) => e.event === 'load-finished' && e.uri.endsWith('/app.html'));
   return host;

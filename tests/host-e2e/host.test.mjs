@@ -208,15 +208,24 @@ describe('one running host', () => {
 });
 
 describe('storage and exit', () => {
-  test('localStorage survives closing and starting again; closing exits with code 0', async () => {
+  test('localStorage survives closing and starting again, also a change made just before the close; closing exits with code 0', async () => {
     const env = freshHome();
     const first = await launch(env);
     await first.eval("localStorage.setItem('morquil_expedientes', JSON.stringify([{ id: 'NUEVO/2026/1' }])); return true");
+    // A change handed to the page right before the close box (the close does not wait for it here):
+    // the page must still make it, and it must reach the disk, a large value too.
+    const late = first.request('eval', {
+      js: "localStorage.setItem('e2e_cierre_grande', 'v'.repeat(400 * 1024)); localStorage.setItem('e2e_cierre_ultimo', 'ultima'); return true",
+    });
     assert.deepEqual(await first.close(), { code: 0, signal: null });
+    assert.equal((await late).ok, true, 'the page made the last change before the window went');
     assert.ok(existsSync(join(env.XDG_DATA_HOME, 'com.brelwyn.morquil')), 'the data folder under XDG_DATA_HOME');
     const second = await launch(env);
-    const stored = await second.eval("return localStorage.getItem('morquil_expedientes')");
-    assert.equal(stored, JSON.stringify([{ id: 'NUEVO/2026/1' }]));
+    // The page may already have brought its own record up to date on load (fields added): the id counts.
+    const stored = await second.eval(
+      "return [JSON.parse(localStorage.getItem('morquil_expedientes') ?? '[]').map((e) => e.id), localStorage.getItem('e2e_cierre_ultimo'), (localStorage.getItem('e2e_cierre_grande') ?? '').length]",
+    );
+    assert.deepEqual(stored, [['NUEVO/2026/1'], 'ultima', 400 * 1024]);
     assert.deepEqual(await second.close(), { code: 0, signal: null });
   });
 

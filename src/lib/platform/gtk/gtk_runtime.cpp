@@ -24,6 +24,16 @@ namespace {
 
 using ReplyRef = BoxedRef<WebKitScriptMessageReply, webkit_script_message_reply_ref, webkit_script_message_reply_unref>;
 
+// A change made just before closing (a click, a key, a call) still has to reach the page's process
+// and, from there, WebKit's network process, which keeps local storage on disk; the close box acts
+// here at once and could end the program before either has happened. Asking the page for its
+// IndexedDB names goes the same way behind that change and is answered from the storage queue after
+// every write sent before it, so the window is destroyed once it answers, or after a bound when the
+// page cannot answer (hung, or its process gone).
+constexpr const char* kStorageBarrierScript =
+    "if (typeof indexedDB !== 'undefined' && indexedDB.databases) await indexedDB.databases(); return true;";
+constexpr guint kStorageBarrierLimitMs = 2000;
+
 std::string page_url(const std::string& page) { return std::string(assets::kPageOrigin) + "/" + page; }
 
 bool is_page_origin(const char* uri) {
@@ -72,6 +82,11 @@ void finish_request(WebKitURISchemeRequest* request, assets::PageResponse respon
 class Host {
 public:
     explicit Host(framework::App& app) : app_(app) {}
+    ~Host() {
+        if (barrier_timer_) g_source_remove(barrier_timer_);
+    }
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
 
     Result<void> create();
 
@@ -82,6 +97,8 @@ private:
     GtkWidget* on_create(WebKitNavigationAction* action);
     void on_download_started(WebKitDownload* download);
     gboolean on_decide_destination(WebKitDownload* download, const gchar* suggested);
+    gboolean on_delete();
+    void finish_close();
     void on_destroy();
     void on_load_changed(WebKitLoadEvent event);
     void on_web_process_terminated(WebKitWebProcessTerminationReason reason);
@@ -93,6 +110,9 @@ private:
 
     // Signal shapes for connect<>: the instance first, as GLib passes it.
     void destroy_cb(GtkWidget*) { on_destroy(); }
+    gboolean delete_cb(GtkWidget*, GdkEvent*) { return on_delete(); }
+    static void barrier_done(GObject* source, GAsyncResult* result, gpointer self);
+    static gboolean barrier_limit(gpointer self);
     gboolean message_cb(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply) {
         return on_script_message(value, reply);
     }
@@ -115,6 +135,8 @@ private:
     WebKitWebView* view_ = nullptr;  // owned by the window
     std::unique_ptr<GtkDialogs> dialogs_;
     std::unique_ptr<SelfTest> self_test_;
+    GObjectPtr<GCancellable> barrier_cancel_;  // set while the window waits for the page's storage
+    guint barrier_timer_ = 0;
 };
 
 Result<void> Host::create() {
@@ -188,6 +210,7 @@ Result<void> Host::create() {
     gtk_window_set_icon(GTK_WINDOW(window_), pixbuf.get());
     gtk_window_set_default_icon(pixbuf.get());  // the message boxes and the page's new window too
     gtk_container_add(GTK_CONTAINER(window_), view_widget);
+    connect<&Host::delete_cb>(window_, "delete-event", this);
     connect<&Host::destroy_cb>(window_, "destroy", this);
 
     dialogs_ = std::make_unique<GtkDialogs>(GTK_WINDOW(window_));
@@ -286,6 +309,41 @@ gboolean Host::on_decide_destination(WebKitDownload* download, const gchar* sugg
     if (uri.get()) webkit_download_set_destination(download, uri.get());
     if (self_test_) self_test_->note_download(path.string());
     return TRUE;
+}
+
+gboolean Host::on_delete() {
+    if (barrier_cancel_) return TRUE;  // already closing
+    barrier_cancel_ = GObjectPtr<GCancellable>::adopt(g_cancellable_new());
+    barrier_timer_ = g_timeout_add(kStorageBarrierLimitMs, &Host::barrier_limit, this);
+    webkit_web_view_call_async_javascript_function(view_, kStorageBarrierScript, -1, nullptr, nullptr, nullptr,
+                                                   barrier_cancel_.get(), &Host::barrier_done, this);
+    return TRUE;  // the window goes in finish_close
+}
+
+void Host::barrier_done(GObject* source, GAsyncResult* result, gpointer self) {
+    GError* error = nullptr;
+    // The answer itself says nothing: that it came is the point.
+    const auto value = GObjectPtr<JSCValue>::adopt(
+        webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error));
+    const bool cancelled = error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+    if (error) g_error_free(error);
+    if (!cancelled) static_cast<Host*>(self)->finish_close();  // an error too: nothing more to wait for
+}
+
+gboolean Host::barrier_limit(gpointer self) {
+    auto* host = static_cast<Host*>(self);
+    host->barrier_timer_ = 0;
+    host->finish_close();
+    return G_SOURCE_REMOVE;
+}
+
+void Host::finish_close() {
+    if (barrier_timer_) {
+        g_source_remove(barrier_timer_);
+        barrier_timer_ = 0;
+    }
+    g_cancellable_cancel(barrier_cancel_.get());
+    if (window_) gtk_widget_destroy(window_);
 }
 
 void Host::on_destroy() {
