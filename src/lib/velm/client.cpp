@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "velm/ascii.hpp"
 #include "velm/decode.hpp"
 #include "velm/messages.hpp"
 #include "velm/redirect.hpp"
@@ -33,12 +34,6 @@ struct VelmClient::Hop {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-bool starts_with_nocase(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), s.begin(), [](char a, char b) {
-               return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
-           });
-}
 
 std::string_view trim_header_value(std::string_view v) {
     while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
@@ -91,7 +86,7 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
         // The body of any other answer is not read: stop the transfer here.
         return hop.redirect == Redirect::follow ? length : 0;
     }
-    if (starts_with_nocase(line, "location:")) {
+    if (ascii_iequals(line.substr(0, 9), "location:")) {
         hop.location = std::string(trim_header_value(line.substr(9)));
     }
     return length;

@@ -2,9 +2,10 @@
 
 #include <arpa/inet.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdlib>
+
+#include "velm/ascii.hpp"
 
 namespace morquil::velm {
 namespace {
@@ -20,13 +21,6 @@ std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
-}
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return out;
 }
 
 struct Address {
@@ -83,11 +77,11 @@ EnvLookup process_environment() {
 }
 
 bool no_proxy_matches(std::string_view list, std::string_view host) {
-    const std::string h = lower(host);
+    const std::string h = ascii_lower(host);
     const auto host_address = parse_address(h);
     while (!list.empty()) {
         const auto comma = list.find(',');
-        std::string entry = lower(trim(list.substr(0, comma)));
+        std::string entry = ascii_lower(trim(list.substr(0, comma)));
         list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
         if (entry.empty()) continue;
         if (entry == "*") return true;

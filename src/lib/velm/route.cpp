@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "velm/ascii.hpp"
 #include "velm/curl_handles.hpp"
 
 namespace morquil::velm {
@@ -25,17 +26,6 @@ Error fail(std::string_view why) { return make_error(ErrorCode::refused, std::st
 bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_slash(char c) { return c == '/' || c == '\\'; }
-char to_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-std::string lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), to_lower);
-    return out;
-}
-bool iequals(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return to_lower(x) == to_lower(y);
-           });
-}
 
 bool is_special_scheme(std::string_view s) {
     return s == "http" || s == "https" || s == "ws" || s == "wss" || s == "ftp" || s == "file";
@@ -76,7 +66,7 @@ void encode_into(std::string& out, std::string_view in, Set in_set) {
 
 int hex_value(char c) {
     if (is_digit(c)) return c - '0';
-    c = to_lower(c);
+    c = ascii_lower(c);
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
 }
@@ -95,9 +85,9 @@ std::string percent_decode(std::string_view in) {
     return out;
 }
 
-bool single_dot(std::string_view s) { return s == "." || iequals(s, "%2e"); }
+bool single_dot(std::string_view s) { return s == "." || ascii_iequals(s, "%2e"); }
 bool double_dot(std::string_view s) {
-    return s == ".." || iequals(s, ".%2e") || iequals(s, "%2e.") || iequals(s, "%2e%2e");
+    return s == ".." || ascii_iequals(s, ".%2e") || ascii_iequals(s, "%2e.") || ascii_iequals(s, "%2e%2e");
 }
 
 // --- hosts -------------------------------------------------------------------------------------
@@ -210,7 +200,7 @@ Result<std::string> domain_to_ascii_idna(const std::string& domain) {
         return fail(kInvalidIdn);
     }
     const std::unique_ptr<char, decltype(&idn2_free)> owner(raw, &idn2_free);
-    return lower(raw);
+    return ascii_lower(raw);
 }
 
 bool forbidden_host_char(unsigned char c) {
@@ -235,12 +225,9 @@ Result<std::string> parse_host(std::string_view input, bool special) {
     }
     const std::string domain = percent_decode(input);
     const bool ascii = std::none_of(domain.begin(), domain.end(), [](char c) { return (c & 0x80) != 0; });
-    const bool punycode = std::string_view(lower(domain)).starts_with("xn--") ||
-                          lower(domain).find(".xn--") != std::string::npos;
-    std::string ascii_domain;
-    if (ascii && !punycode) {
-        ascii_domain = lower(domain);
-    } else {
+    std::string ascii_domain = ascii_lower(domain);
+    const bool punycode = ascii_domain.starts_with("xn--") || ascii_domain.find(".xn--") != std::string::npos;
+    if (!ascii || punycode) {
         auto mapped = domain_to_ascii_idna(domain);
         if (!mapped) return mapped;
         ascii_domain = std::move(*mapped);
@@ -456,7 +443,7 @@ Result<Url> parse_url(std::string_view raw, const Url* base) {
         if (base == nullptr || !base->special) return fail(kNoBase);
         return parse_relative(s, *base);
     }
-    std::string scheme = lower(s.substr(0, colon));
+    std::string scheme = ascii_lower(s.substr(0, colon));
     const std::string_view rest = s.substr(colon + 1);
     if (!is_special_scheme(scheme)) return parse_non_special(std::move(scheme), rest);
     if (scheme == "file") return parse_file(rest);
@@ -511,7 +498,7 @@ Result<void> confirm_with_curl(const Url& url) {
     const CurlString port_owner(port);
     const std::string expected_port = url.port ? std::to_string(*url.port) : std::string();
     const std::string curl_port = port_rc == CURLUE_OK && port != nullptr ? port : "";
-    if (host_rc != CURLUE_OK || host == nullptr || lower(host) != url.host || curl_port != expected_port) {
+    if (host_rc != CURLUE_OK || host == nullptr || ascii_lower(host) != url.host || curl_port != expected_port) {
         return make_error(ErrorCode::refused, "");  // read as another origin: refused as such
     }
     return {};
