@@ -45,24 +45,17 @@ export function tieneNotas(notas: Notas, expediente: Expediente, alumno: string)
 /** Moves the student's entries of this course file to the new name; nothing else moves. */
 export function moverNotasAlumno(notas: Notas, expediente: Expediente, viejo: string, nuevo: string): Notas {
   if (viejo === nuevo) return notas;
+  const destinos = clavesDeAlumno(expediente, nuevo);
   const resultado: Notas = { ...notas };
   let cambiado = false;
-  for (const modulo of modulosDe(expediente)) {
-    const pares: Array<[string, string]> = [
-      [claveNotas(expediente.id, viejo, modulo.id), claveNotas(expediente.id, nuevo, modulo.id)],
-      ...unidadesDe(modulo).map((unidad): [string, string] => [
-        claveNotas(expediente.id, viejo, modulo.id, unidad.id),
-        claveNotas(expediente.id, nuevo, modulo.id, unidad.id),
-      ]),
-    ];
-    for (const [origen, destino] of pares) {
-      if (!Object.hasOwn(notas, origen)) continue;
-      const entrada = notas[origen];
-      delete resultado[origen];
-      if (entrada !== undefined) resultado[destino] = entrada;
-      cambiado = true;
-    }
-  }
+  clavesDeAlumno(expediente, viejo).forEach((origen, i) => {
+    if (!Object.hasOwn(notas, origen)) return;
+    const entrada = notas[origen];
+    const destino = destinos[i];
+    delete resultado[origen];
+    if (entrada !== undefined && destino !== undefined) resultado[destino] = entrada;
+    cambiado = true;
+  });
   return cambiado ? resultado : notas;
 }
 

@@ -56,15 +56,3 @@ export function derivarCurso(estado: EstadoDerivable): DerivadosCurso {
     resumenModulo: filas(estado, seleccion, n),
   };
 }
-
-export function mediaProceso(estado: EstadoDerivable): NotaCalculada {
-  return derivarCurso(estado).mediaProceso;
-}
-
-export function notaFinal(estado: EstadoDerivable): NotaCalculada {
-  return derivarCurso(estado).notaFinal;
-}
-
-export function resumenModulo(estado: EstadoDerivable): FilaResumen[] {
-  return derivarCurso(estado).resumenModulo;
-}
