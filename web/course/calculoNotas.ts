@@ -1,4 +1,5 @@
 import { cuentaEvaluaciones } from '../records/evaluaciones';
+import { textoGuardado as texto } from '../records/lectores';
 import type { EntradaNotas } from '../records/tipos';
 
 // Marks are kept as texts; every calculation reads them here, so the screen, the
@@ -90,12 +91,6 @@ export const numeroEvaluaciones = cuentaEvaluaciones;
 export function nombresEvaluaciones(cantidad: unknown): string[] {
   const k = numeroEvaluaciones(cantidad);
   return Array.from({ length: k }, (_, i) => `E${i + 1}`);
-}
-
-function texto(valor: unknown): string {
-  if (typeof valor === 'string') return valor;
-  if (typeof valor === 'number' && Number.isFinite(valor)) return String(valor);
-  return '';
 }
 
 /** A marks entry as read from storage: any part may be missing. */

@@ -5,7 +5,6 @@ import type { Expediente, Seguimiento } from '../records/tipos';
 import { generarInformeSeguimiento } from './informeSeguimiento';
 import { ID_PANEL_SEGUIMIENTO } from './manejadores';
 import {
-  completarSeguimiento,
   conComentarios,
   conItemActitud,
   conJuicio,
@@ -66,8 +65,8 @@ export function SeguimientoAlumno({
     );
   }
 
-  // A record from an older backup may lack parts: the form shows them empty and stores them complete.
-  const registro = completarSeguimiento(obtenerSeguimientoAlumno(alumno));
+  // Read complete: parts an older backup lacks come empty and are stored complete.
+  const registro = obtenerSeguimientoAlumno(alumno);
   const guardar = (siguiente: Seguimiento) => actualizarSeguimientoAlumno(alumno, siguiente);
 
   const grupo = (nombre: NombreGrupo, titulo: string) => (

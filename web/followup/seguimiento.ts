@@ -1,4 +1,4 @@
-import { esObjeto, seguimientosDe } from '../records/lectores';
+import { esObjeto, seguimientosDe, textoGuardado as texto } from '../records/lectores';
 import type {
   Actitud,
   ClaveActitud,
@@ -14,12 +14,6 @@ import { ITEMS_ACTITUD, type TipoSeguimiento } from './texts';
 
 export type NombreGrupo = 'equipo' | 'individual';
 export type CampoGrupo = 'destacado' | 'dificultades';
-
-function texto(valor: unknown): string {
-  if (typeof valor === 'string') return valor;
-  if (typeof valor === 'number' && Number.isFinite(valor)) return String(valor);
-  return '';
-}
 
 function itemVacio(): ItemActitud {
   return { valoracion: '', observaciones: '' };

@@ -7,7 +7,8 @@ export function esObjeto(valor: unknown): valor is Record<string, unknown> {
   return typeof valor === 'object' && valor !== null && !Array.isArray(valor);
 }
 
-function texto(valor: unknown): string {
+/** A stored text, or a finite number as text; anything else reads as empty. */
+export function textoGuardado(valor: unknown): string {
   if (typeof valor === 'string') return valor;
   if (typeof valor === 'number' && Number.isFinite(valor)) return String(valor);
   return '';
@@ -55,7 +56,7 @@ export function entradaNotas(notas: Notas | null | undefined, clave: string): En
   if (!esObjeto(entrada)) return entradaNotasVacia();
   const evaluaciones: Record<string, string> = {};
   if (esObjeto(entrada.evaluaciones)) {
-    for (const [nombre, valor] of Object.entries(entrada.evaluaciones)) evaluaciones[nombre] = texto(valor);
+    for (const [nombre, valor] of Object.entries(entrada.evaluaciones)) evaluaciones[nombre] = textoGuardado(valor);
   }
-  return { evaluaciones, examenFinal1: texto(entrada.examenFinal1), examenFinal2: texto(entrada.examenFinal2) };
+  return { evaluaciones, examenFinal1: textoGuardado(entrada.examenFinal1), examenFinal2: textoGuardado(entrada.examenFinal2) };
 }

@@ -55,24 +55,13 @@ export function guardarCambios(estado: EstadoTrabajo, memoria: Memoria, escribir
   return { memoria: { escritos }, fallos };
 }
 
+const CLAVE_DE_CAMPO = Object.fromEntries(CAMPOS_GUARDADOS) as Record<CampoGuardado, ClaveGuardada>;
+
 /** Writer over the page's local storage: JSON for records, plain text for the active id. */
 export function escritorLocal(almacen: Almacen | null = almacenLocal()): Escritor {
   return (campo, valor) => {
-    switch (campo) {
-      case 'perfil':
-        return guardarPerfil(valor, almacen);
-      case 'expedienteId':
-        return escribirTexto(CLAVES.expedienteActivo, String(valor), almacen);
-      case 'expedientes':
-        return escribirTexto(CLAVES.expedientes, JSON.stringify(valor), almacen);
-      case 'notas':
-        return escribirTexto(CLAVES.notas, JSON.stringify(valor), almacen);
-      case 'facturas':
-        return escribirTexto(CLAVES.facturas, JSON.stringify(valor), almacen);
-      case 'historialSeries':
-        return escribirTexto(CLAVES.seriesFacturacion, JSON.stringify(valor), almacen);
-      case 'datosProfesionales':
-        return escribirTexto(CLAVES.datosProfesionales, JSON.stringify(valor), almacen);
-    }
+    if (campo === 'perfil') return guardarPerfil(valor, almacen);
+    const texto = campo === 'expedienteId' ? String(valor) : JSON.stringify(valor);
+    return escribirTexto(CLAVE_DE_CAMPO[campo], texto, almacen);
   };
 }

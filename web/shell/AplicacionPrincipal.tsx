@@ -1,5 +1,5 @@
 import { TriangleAlert } from 'lucide-react';
-import { useCallback, useState } from 'react';
+import { useCallback, useMemo, useState } from 'react';
 import { derivarCurso } from '../course/derivados';
 import { CentrosFormacion } from '../directory/CentrosFormacion';
 import { crearManejadoresDocumentos } from '../documents/manejadores';
@@ -37,7 +37,13 @@ export function AplicacionPrincipal({ estadoInicial = cargarEstado, escritor }: 
   }, []);
   const volver = useCallback(() => setPantalla('panel'), []);
 
-  const derivados = derivarCurso(estado);
+  // Typing in a field of the working state (a mark, a new student's name) leaves the selection and
+  // the marks as they are, so the block's figures are not worked out again on each keystroke.
+  const { expedientes, expedienteId, alumno, moduloId, unidadId, notas } = estado;
+  const derivados = useMemo(
+    () => derivarCurso({ expedientes, expedienteId, alumno, moduloId, unidadId, notas }),
+    [expedientes, expedienteId, alumno, moduloId, unidadId, notas],
+  );
   const documentos = crearManejadoresDocumentos(estado, abrirVistaPrevia);
   const copia = crearManejadoresCopia(estado, cambiar);
   const panel = crearManejadoresPanel(estado, cambiar);
