@@ -36,10 +36,6 @@ std::string percent_decode(std::string_view text) {
     return out;
 }
 
-bool ends_with(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
 bool starts_with_at(std::string_view text, std::size_t at, std::string_view prefix) {
     return text.size() >= at + prefix.size() && text.substr(at, prefix.size()) == prefix;
 }
@@ -202,7 +198,7 @@ std::string request_path(std::string_view uri) {
     } else {
         path = uri;
     }
-    if (ends_with(path, "/")) path.remove_suffix(1);
+    if (path.ends_with('/')) path.remove_suffix(1);
     std::string decoded = to_valid_utf8(percent_decode(path));
     if (decoded.empty()) return "index.html";
     if (decoded.front() == '/') decoded.erase(0, 1);
@@ -225,7 +221,7 @@ std::string lookup_key(std::string_view path) {
 }
 
 std::string content_type_for(std::string_view requested_path, std::string_view content) {
-    if (ends_with(requested_path, ".svg")) return "image/svg+xml";
+    if (requested_path.ends_with(".svg")) return "image/svg+xml";
     if (const auto sniffed = sniff(content); !sniffed.empty()) return std::string(sniffed);
     return std::string(type_from_extension(requested_path));
 }
@@ -253,7 +249,7 @@ PageResponse answer_page_request(const PageAssetStore& store, std::string_view u
         return response;
     }
     response.body = std::move(plain).value();
-    if (ends_with(entry->key, ".html")) response.body = to_valid_utf8(response.body);
+    if (entry->key.ends_with(".html")) response.body = to_valid_utf8(response.body);
     response.content_type = content_type_for(path, response.body);
     response.headers.emplace_back("Access-Control-Allow-Origin", std::string(origin));
     return response;

@@ -40,8 +40,6 @@ public:
 
     void set_dialogs(Dialogs* dialogs) noexcept { dialogs_ = dialogs; }
     [[nodiscard]] const std::string& invoke_key() const noexcept { return invoke_key_; }
-    [[nodiscard]] const AccessControl& acl() const noexcept { return acl_; }
-    [[nodiscard]] const std::vector<std::unique_ptr<Plugin>>& plugins() const noexcept { return plugins_; }
 
 private:
     std::string invoke_key_;

@@ -32,8 +32,6 @@ public:
     void setup(SetupHook hook) { setup_ = std::move(hook); }
 
     [[nodiscard]] const std::string& invoke_key() const noexcept { return invoke_key_; }
-    [[nodiscard]] const ManagedState& state() const noexcept { return *state_; }
-    [[nodiscard]] const std::vector<std::unique_ptr<Plugin>>& plugins() const noexcept { return plugins_; }
 
 private:
     friend class App;
@@ -61,8 +59,6 @@ public:
     [[nodiscard]] Bridge& bridge() noexcept { return *bridge_; }
     [[nodiscard]] const Bridge& bridge() const noexcept { return *bridge_; }
     [[nodiscard]] TaskPool& tasks() noexcept { return *tasks_; }
-    [[nodiscard]] std::shared_ptr<TaskPool> shared_tasks() const noexcept { return tasks_; }
-    [[nodiscard]] std::shared_ptr<const ManagedState> state() const noexcept { return state_; }
 
     // Calls the set-up hook; the platform does so once, after the window exists.
     Result<void> run_setup();

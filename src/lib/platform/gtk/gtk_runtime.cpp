@@ -37,9 +37,7 @@ constexpr guint kStorageBarrierLimitMs = 2000;
 std::string page_url(const std::string& page) { return std::string(assets::kPageOrigin) + "/" + page; }
 
 bool is_page_origin(const char* uri) {
-    if (!uri) return false;
-    const std::string prefix = std::string(assets::kPageOrigin) + "/";
-    return std::string_view(uri).substr(0, prefix.size()) == prefix;
+    return uri && std::string_view(uri).starts_with(page_url(""));
 }
 
 // The web view's storage folder: the identifier under the user's data folder ($XDG_DATA_HOME).
