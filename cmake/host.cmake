@@ -61,6 +61,7 @@ add_library(morquil_core STATIC
   ${HOST_SRC}/lib/config/app_context.cpp
   ${HOST_SRC}/lib/assets/page_asset_store.cpp
   ${HOST_SRC}/lib/assets/page_request.cpp
+  ${HOST_SRC}/lib/app/closing.cpp
   ${HOST_SRC}/lib/app/context_thread.cpp
   ${HOST_SRC}/lib/app/dispatch.cpp
   ${HOST_GEN}/window_icon.cpp)

@@ -1,7 +1,7 @@
-import { describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { CLAVES } from './claves';
 import { estadoVacio } from './carga';
-import { escritorLocal, guardarCambios, type Memoria } from './persistencia';
+import { crearEscrituraDiferida, ESPERA_ESCRITURA_MS, escritorLocal, guardarCambios, type Memoria } from './persistencia';
 
 function almacenQueFalla(falla: (clave: string) => boolean) {
   const datos = new Map<string, string>();
@@ -55,5 +55,61 @@ describe('guardarCambios', () => {
     const segunda = guardarCambios({ ...e, alumno: 'X' }, primera.memoria as Memoria, escribir);
     expect(segunda.fallos).toEqual([]);
     expect(datos.get(CLAVES.expedientes)).toBe('[{"id":"A"}]');
+  });
+});
+
+describe('crearEscrituraDiferida', () => {
+  beforeEach(() => vi.useFakeTimers());
+  afterEach(() => vi.useRealTimers());
+
+  const conAula = (nombreAula: string) => ({ ...estadoVacio(), expedientes: [{ id: 'A', nombreAula } as never] });
+  const escriturasDe = (setItem: ReturnType<typeof vi.fn>, clave: string) => setItem.mock.calls.filter((c) => c[0] === clave);
+
+  it('a burst of changes costs one write per key, after the changes pause, with the last value', () => {
+    const { datos, almacen } = almacenQueFalla(() => false);
+    const diferida = crearEscrituraDiferida(escritorLocal(almacen), () => {});
+    for (const letra of 'abcdefghijklmnopqrst') {
+      diferida.anotar(conAula(letra));
+      vi.advanceTimersByTime(ESPERA_ESCRITURA_MS - 1);
+    }
+    expect(almacen.setItem).not.toHaveBeenCalled();
+    vi.advanceTimersByTime(1);
+    expect(escriturasDe(almacen.setItem, CLAVES.expedientes)).toHaveLength(1);
+    expect(datos.get(CLAVES.expedientes)).toBe('[{"id":"A","nombreAula":"t"}]');
+    expect(almacen.setItem).toHaveBeenCalledTimes(7);
+    vi.advanceTimersByTime(10 * ESPERA_ESCRITURA_MS);
+    expect(almacen.setItem).toHaveBeenCalledTimes(7);
+  });
+
+  it('a flush writes at once and leaves no timer behind', () => {
+    const { datos, almacen } = almacenQueFalla(() => false);
+    const diferida = crearEscrituraDiferida(escritorLocal(almacen), () => {});
+    diferida.anotar(conAula('x'));
+    expect(diferida.vaciar()).toBe(true);
+    expect(datos.get(CLAVES.expedientes)).toContain('"x"');
+    almacen.setItem.mockClear();
+    vi.runAllTimers();
+    expect(diferida.vaciar()).toBe(true);
+    expect(almacen.setItem).not.toHaveBeenCalled();
+  });
+
+  it('a quota refusal is reported, keeps the last stored text, and the field is written once space is back', () => {
+    let lleno = true;
+    const { datos, almacen } = almacenQueFalla((k) => lleno && k === CLAVES.expedientes);
+    const informes: unknown[] = [];
+    const diferida = crearEscrituraDiferida(escritorLocal(almacen), (fallos) => informes.push(fallos));
+    diferida.anotar(conAula('uno'));
+    expect(diferida.vaciar()).toBe(false);
+    expect(informes.at(-1)).toEqual([{ campo: 'expedientes', motivo: 'cuota' }]);
+    expect(datos.has(CLAVES.expedientes)).toBe(false);
+
+    diferida.anotar(conAula('dos'));
+    vi.advanceTimersByTime(ESPERA_ESCRITURA_MS);
+    expect(informes.at(-1)).toEqual([{ campo: 'expedientes', motivo: 'cuota' }]);
+
+    lleno = false;
+    expect(diferida.vaciar()).toBe(true);
+    expect(informes.at(-1)).toEqual([]);
+    expect(datos.get(CLAVES.expedientes)).toBe('[{"id":"A","nombreAula":"dos"}]');
   });
 });

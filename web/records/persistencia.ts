@@ -65,3 +65,55 @@ export function escritorLocal(almacen: Almacen | null = almacenLocal()): Escrito
     return escribirTexto(CLAVE_DE_CAMPO[campo], texto, almacen);
   };
 }
+
+/**
+ * How long the changes must pause before they are written. A keystroke then costs no write: the
+ * whole value of a key (megabytes with logos) is serialised and stored once per burst of typing.
+ */
+export const ESPERA_ESCRITURA_MS = 250;
+
+export interface EscrituraDiferida {
+  /** Notes the latest working state; it is written once the changes pause for the idle delay. */
+  anotar(estado: EstadoTrabajo): void;
+  /** Writes what is pending at once (page hidden, window closing); true when nothing is left unstored. */
+  vaciar(): boolean;
+  /** Drops the pending timer without writing. */
+  detener(): void;
+}
+
+/**
+ * Coalesces writes: every change restarts the idle timer, and when it runs out the fields whose
+ * value changed since their last successful write are written, one write per key. A refused field
+ * stays unwritten and is tried again with the next change or flush; `informar` hears every result.
+ */
+export function crearEscrituraDiferida(
+  escribir: Escritor,
+  informar: (fallos: ResultadoGuardado['fallos']) => void,
+  esperaMs: number = ESPERA_ESCRITURA_MS,
+): EscrituraDiferida {
+  let memoria: Memoria = { escritos: {} };
+  let ultimo: EstadoTrabajo | null = null;
+  let temporizador: ReturnType<typeof setTimeout> | null = null;
+
+  const detener = () => {
+    if (temporizador !== null) clearTimeout(temporizador);
+    temporizador = null;
+  };
+  const vaciar = () => {
+    detener();
+    if (ultimo === null) return true;
+    const resultado = guardarCambios(ultimo, memoria, escribir);
+    memoria = resultado.memoria;
+    informar(resultado.fallos);
+    return resultado.fallos.length === 0;
+  };
+  return {
+    anotar(estado) {
+      ultimo = estado;
+      detener();
+      temporizador = setTimeout(vaciar, esperaMs);
+    },
+    vaciar,
+    detener,
+  };
+}

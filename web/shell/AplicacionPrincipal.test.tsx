@@ -1,4 +1,4 @@
-import { act, fireEvent, render, screen, within } from '@testing-library/react';
+import { act, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { CLAVES } from '../records/claves';
@@ -161,8 +161,8 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
     expect(selector.value).toBe('');
     expect(await screen.findByText('Copia de seguridad restaurada correctamente.')).toBeInTheDocument();
     expect(screen.queryByText(TEXTOS_SHELL.sinExpedienteTitulo)).not.toBeInTheDocument();
+    await waitFor(() => expect(localStorage.getItem(CLAVES.expedienteActivo)).toBe('B1'));
     expect(JSON.parse(localStorage.getItem(CLAVES.expedientes) ?? '[]')[0].id).toBe('B1');
-    expect(localStorage.getItem(CLAVES.expedienteActivo)).toBe('B1');
 
     const error = vi.spyOn(console, 'error').mockImplementation(() => {});
     await elegir('{"expedientes": 5}');
@@ -185,7 +185,7 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
     lleno = false;
     await usuario.click(grupo(GRUPOS.utilidades));
     await usuario.click(entrada(ENTRADAS.exportarCopia.titulo));
-    expect(screen.queryByRole('alert')).not.toBeInTheDocument();
+    await waitFor(() => expect(screen.queryByRole('alert')).not.toBeInTheDocument());
     expect(localStorage.getItem(CLAVES.expedientes)).toContain('"datosFacturacion"');
   });
 });

@@ -1,20 +1,46 @@
 import { useEffect, useRef, useState } from 'react';
+import { alCerrarVentana } from '../host/cierre';
 import type { EstadoTrabajo } from '../records/estado';
-import { type Escritor, type Memoria, escritorLocal, guardarCambios } from '../records/persistencia';
+import { type EscrituraDiferida, type Escritor, crearEscrituraDiferida, escritorLocal } from '../records/persistencia';
 
 /**
- * Writes the stored states after each display in which one changed. A refused write leaves the
- * state in memory as it is, is reported through the returned flag and is tried again on the next
- * change. Answers the reason of the last failure, or null.
+ * Writes the stored states: at once after the first display, then once the changes pause (see
+ * `crearEscrituraDiferida`), and at once when the page is hidden or unloaded and when the window
+ * closes. A refused write leaves the state in memory as it is, is reported through the returned
+ * reason and is tried again with the next change or flush. Answers the reason of the last failure,
+ * or null.
  */
 export function usePersistencia(estado: EstadoTrabajo, escritor?: Escritor): string | null {
-  const [escribir] = useState<Escritor>(() => escritor ?? escritorLocal());
-  const memoria = useRef<Memoria>({ escritos: {} });
   const [fallo, setFallo] = useState<string | null>(null);
+  const [escritura] = useState<EscrituraDiferida>(() =>
+    crearEscrituraDiferida(escritor ?? escritorLocal(), (fallos) => setFallo(fallos[0]?.motivo ?? null)),
+  );
+
   useEffect(() => {
-    const resultado = guardarCambios(estado, memoria.current, escribir);
-    memoria.current = resultado.memoria;
-    setFallo(resultado.fallos[0]?.motivo ?? null);
-  }, [estado, escribir]);
+    const vaciar = () => void escritura.vaciar();
+    const alOcultar = () => {
+      if (document.visibilityState === 'hidden') vaciar();
+    };
+    document.addEventListener('visibilitychange', alOcultar);
+    window.addEventListener('pagehide', vaciar);
+    const quitarCierre = alCerrarVentana(() => escritura.vaciar());
+    return () => {
+      document.removeEventListener('visibilitychange', alOcultar);
+      window.removeEventListener('pagehide', vaciar);
+      quitarCierre();
+      escritura.vaciar();
+    };
+  }, [escritura]);
+
+  const primera = useRef(true);
+  useEffect(() => {
+    escritura.anotar(estado);
+    if (primera.current) {
+      // Right after start every key holds its normalised form.
+      primera.current = false;
+      escritura.vaciar();
+    }
+  }, [escritura, estado]);
+
   return fallo;
 }

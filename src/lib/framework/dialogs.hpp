@@ -15,6 +15,8 @@ struct MessageBox {
     std::string message;
     MessageKind kind = MessageKind::info;
     MessageButtons buttons = MessageButtons::ok;
+    // The declining button ("Cancel", "No") as the default, for a question whose "yes" loses data.
+    bool declining_default = false;
 };
 
 // The button the user chose: "Ok", "Cancel", "Yes" or "No"; closing the box counts as the

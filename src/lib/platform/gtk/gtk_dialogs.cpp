@@ -58,13 +58,15 @@ void GtkDialogs::show_message_impl(framework::MessageBox box, framework::Message
         case framework::MessageButtons::ok_cancel:
             gtk_dialog_add_button(GTK_DIALOG(widget), "_Cancelar", GTK_RESPONSE_CANCEL);
             gtk_dialog_add_button(GTK_DIALOG(widget), "_Aceptar", GTK_RESPONSE_OK);
-            gtk_dialog_set_default_response(GTK_DIALOG(widget), GTK_RESPONSE_OK);
+            gtk_dialog_set_default_response(GTK_DIALOG(widget),
+                                            box.declining_default ? GTK_RESPONSE_CANCEL : GTK_RESPONSE_OK);
             buttons = "OkCancel";
             break;
         case framework::MessageButtons::yes_no:
             gtk_dialog_add_button(GTK_DIALOG(widget), "_No", GTK_RESPONSE_NO);
             gtk_dialog_add_button(GTK_DIALOG(widget), "_Sí", GTK_RESPONSE_YES);
-            gtk_dialog_set_default_response(GTK_DIALOG(widget), GTK_RESPONSE_YES);
+            gtk_dialog_set_default_response(GTK_DIALOG(widget),
+                                            box.declining_default ? GTK_RESPONSE_NO : GTK_RESPONSE_YES);
             buttons = "YesNo";
             break;
     }

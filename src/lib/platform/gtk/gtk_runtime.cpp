@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/closing.hpp"
 #include "assets/page_request.hpp"
 #include "framework/bridge.hpp"
 #include "framework/downloads.hpp"
@@ -26,12 +27,10 @@ using ReplyRef = BoxedRef<WebKitScriptMessageReply, webkit_script_message_reply_
 
 // A change made just before closing (a click, a key, a call) still has to reach the page's process
 // and, from there, WebKit's network process, which keeps local storage on disk; the close box acts
-// here at once and could end the program before either has happened. Asking the page for its
-// IndexedDB names goes the same way behind that change and is answered from the storage queue after
-// every write sent before it, so the window is destroyed once it answers, or after a bound when the
-// page cannot answer (hung, or its process gone).
-constexpr const char* kStorageBarrierScript =
-    "if (typeof indexedDB !== 'undefined' && indexedDB.databases) await indexedDB.databases(); return true;";
+// here at once and could end the program before either has happened. The close step therefore runs
+// the page's flush and a storage barrier first (app/closing.hpp): asking the page for its IndexedDB
+// names goes behind every write sent before it and is answered from the storage queue, so the window
+// is destroyed once the page answers, or after a bound when it cannot (hung, or its process gone).
 constexpr guint kStorageBarrierLimitMs = 2000;
 
 std::string page_url(const std::string& page) { return std::string(assets::kPageOrigin) + "/" + page; }
@@ -96,6 +95,8 @@ private:
     void on_download_started(WebKitDownload* download);
     gboolean on_decide_destination(WebKitDownload* download, const gchar* suggested);
     gboolean on_delete();
+    void ask_before_close();
+    void stop_barrier_limit();
     void finish_close();
     void on_destroy();
     void on_load_changed(WebKitLoadEvent event);
@@ -313,19 +314,29 @@ gboolean Host::on_delete() {
     if (barrier_cancel_) return TRUE;  // already closing
     barrier_cancel_ = GObjectPtr<GCancellable>::adopt(g_cancellable_new());
     barrier_timer_ = g_timeout_add(kStorageBarrierLimitMs, &Host::barrier_limit, this);
-    webkit_web_view_call_async_javascript_function(view_, kStorageBarrierScript, -1, nullptr, nullptr, nullptr,
+    webkit_web_view_call_async_javascript_function(view_, app::kBeforeCloseScript, -1, nullptr, nullptr, nullptr,
                                                    barrier_cancel_.get(), &Host::barrier_done, this);
     return TRUE;  // the window goes in finish_close
 }
 
 void Host::barrier_done(GObject* source, GAsyncResult* result, gpointer self) {
     GError* error = nullptr;
-    // The answer itself says nothing: that it came is the point.
     const auto value = GObjectPtr<JSCValue>::adopt(
         webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error));
     const bool cancelled = error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
     if (error) g_error_free(error);
-    if (!cancelled) static_cast<Host*>(self)->finish_close();  // an error too: nothing more to wait for
+    if (cancelled) return;
+    nlohmann::json answer;  // stays null when the page could not answer: nothing more to wait for
+    if (value.get() && !jsc_value_is_undefined(value.get())) {
+        const GCharPtr text(jsc_value_to_json(value.get(), 0));
+        if (text.get()) answer = nlohmann::json::parse(text.get(), nullptr, false);
+    }
+    auto* host = static_cast<Host*>(self);
+    if (app::close_step(answer) == app::CloseStep::ask) {
+        host->ask_before_close();
+    } else {
+        host->finish_close();
+    }
 }
 
 gboolean Host::barrier_limit(gpointer self) {
@@ -335,12 +346,29 @@ gboolean Host::barrier_limit(gpointer self) {
     return G_SOURCE_REMOVE;
 }
 
-void Host::finish_close() {
+void Host::stop_barrier_limit() {
     if (barrier_timer_) {
         g_source_remove(barrier_timer_);
         barrier_timer_ = 0;
     }
-    g_cancellable_cancel(barrier_cancel_.get());
+}
+
+// The page's last write was refused: closing now would lose what it holds only in memory.
+void Host::ask_before_close() {
+    stop_barrier_limit();
+    dialogs_->show_message(app::unsaved_changes_question(), app_.context().package.name,
+                           [this](const std::string& answer) {
+                               if (answer == "Yes") {
+                                   finish_close();
+                               } else {
+                                   barrier_cancel_ = {};  // the window stays; a later close asks the page again
+                               }
+                           });
+}
+
+void Host::finish_close() {
+    stop_barrier_limit();
+    if (barrier_cancel_) g_cancellable_cancel(barrier_cancel_.get());
     if (window_) gtk_widget_destroy(window_);
 }
 

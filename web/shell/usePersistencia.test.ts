@@ -1,0 +1,56 @@
+import { act, renderHook } from '@testing-library/react';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { estadoVacio } from '../records/carga';
+import { CLAVES } from '../records/claves';
+import type { EstadoTrabajo } from '../records/estado';
+import { type Escritor, escritorLocal } from '../records/persistencia';
+import { usePersistencia } from './usePersistencia';
+
+const conAula = (nombreAula: string): EstadoTrabajo => ({ ...estadoVacio(), expedientes: [{ id: 'A', nombreAula } as never] });
+const aulaGuardada = () => JSON.parse(localStorage.getItem(CLAVES.expedientes) ?? '[]')[0]?.nombreAula;
+const cerrar = () => {
+  let respuesta: unknown;
+  act(() => {
+    respuesta = window.__MORQUIL_ANTES_DE_CERRAR__?.();
+  });
+  return respuesta;
+};
+
+describe('usePersistencia', () => {
+  beforeEach(() => vi.useFakeTimers());
+  afterEach(() => vi.useRealTimers());
+
+  it('writes at once on the first display, then only after the pause; hiding the page flushes', () => {
+    const { rerender } = renderHook(({ estado }) => usePersistencia(estado), { initialProps: { estado: conAula('a') } });
+    expect(aulaGuardada()).toBe('a');
+    rerender({ estado: conAula('ab') });
+    expect(aulaGuardada()).toBe('a');
+    vi.spyOn(document, 'visibilityState', 'get').mockReturnValue('hidden');
+    act(() => void document.dispatchEvent(new Event('visibilitychange')));
+    expect(aulaGuardada()).toBe('ab');
+  });
+
+  it('the close hook flushes and tells the host whether everything is stored; unmounting flushes and removes it', () => {
+    let lleno = false;
+    const local = escritorLocal();
+    const escritor: Escritor = (campo, valor) => (lleno && campo === 'expedientes' ? { ok: false, motivo: 'cuota' } : local(campo, valor));
+    const { result, rerender, unmount } = renderHook(({ estado }) => usePersistencia(estado, escritor), {
+      initialProps: { estado: conAula('a') },
+    });
+    rerender({ estado: conAula('b') });
+    expect(cerrar()).toEqual({ guardado: true });
+    expect(aulaGuardada()).toBe('b');
+
+    lleno = true;
+    rerender({ estado: conAula('c') });
+    expect(cerrar()).toEqual({ guardado: false });
+    expect(result.current).toBe('cuota');
+    expect(aulaGuardada()).toBe('b');
+
+    lleno = false;
+    rerender({ estado: conAula('d') });
+    unmount();
+    expect(aulaGuardada()).toBe('d');
+    expect(window.__MORQUIL_ANTES_DE_CERRAR__).toBeUndefined();
+  });
+});
