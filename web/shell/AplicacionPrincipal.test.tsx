@@ -7,7 +7,7 @@ import { textos as TEXTOS_CENTROS } from '../directory/texts';
 import type { Escritor } from '../records/persistencia';
 import { escritorLocal } from '../records/persistencia';
 import { AplicacionPrincipal } from './AplicacionPrincipal';
-import { ENTRADAS, GRUPOS, TEXTOS_SHELL } from './textos';
+import { ENTRADAS, GRUPOS, TEXTOS_SHELL } from './texts';
 
 const grupo = (titulo: string) => screen.getByRole('button', { name: titulo });
 const entrada = (titulo: string, oculta = false) =>

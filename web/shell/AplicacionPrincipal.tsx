@@ -8,7 +8,7 @@ import { cargarEstado } from '../records/carga';
 import type { CambiarEstado, EstadoTrabajo } from '../records/estado';
 import type { Escritor } from '../records/persistencia';
 import { mantenerSeleccion } from '../records/seleccion';
-import { TEXTOS_REGISTROS } from '../records/textos';
+import { TEXTOS_REGISTROS } from '../records/texts';
 import { CabeceraPrincipal } from './CabeceraPrincipal';
 import { crearManejadoresCopia } from './copiaSeguridad';
 import { crearManejadoresPanel, PanelPrincipal } from './PanelPrincipal';
