@@ -7,7 +7,7 @@ import { hacerDatosProfesionales } from '../records/datosProfesionalesPrueba';
 import type { Escritor } from '../records/persistencia';
 import { escritorLocal } from '../records/persistencia';
 import { AplicacionPrincipal } from '../shell/AplicacionPrincipal';
-import { ENTRADAS, GRUPOS } from '../shell/textos';
+import { ENTRADAS, GRUPOS } from '../shell/texts';
 import { DatosPersonales } from './DatosPersonales';
 import { TEXTOS_DATOS_PERSONALES as T, textoPendientes } from './texts';
 
