@@ -1,7 +1,7 @@
 import { type Almacen, type ResultadoEscritura, almacenLocal, escribirTexto, leerJSON } from './almacen';
 import { CLAVES } from './claves';
 import { esObjeto, textoGuardado } from './lectores';
-import { TEXTOS_PERFIL } from './textos';
+import { TEXTOS_PERFIL } from './texts';
 
 // The teacher profile: one record for the whole professional side, its normaliser, its storage,
 // its record lists and how complete each of its ten sections is. Every operation returns a new
