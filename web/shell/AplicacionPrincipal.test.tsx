@@ -7,7 +7,7 @@ import { textos as TEXTOS_CENTROS } from '../directory/texts';
 import type { Escritor } from '../records/persistencia';
 import { escritorLocal } from '../records/persistencia';
 import { AplicacionPrincipal } from './AplicacionPrincipal';
-import { ENTRADAS, GRUPOS, TEXTOS_SHELL } from './textos';
+import { ENTRADAS, GRUPOS, TEXTOS_SHELL } from './texts';
 
 const grupo = (titulo: string) => screen.getByRole('button', { name: titulo });
 const entrada = (titulo: string, oculta = false) =>
@@ -76,7 +76,7 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
 
   it('shows the entries of screens not built yet as disabled', () => {
     render(<AplicacionPrincipal />);
-    for (const t of [ENTRADAS.perfilDocente.titulo, ENTRADAS.datosPersonales.titulo, ENTRADAS.facturacion.titulo]) {
+    for (const t of [ENTRADAS.perfilDocente.titulo, ENTRADAS.facturacion.titulo]) {
       expect(entrada(t, true)).toBeDisabled();
     }
     expect(entrada(ENTRADAS.centrosFormacion.titulo, true)).toBeEnabled();
