@@ -24,7 +24,7 @@ export interface OpcionesDocx {
   readonly sinDocumento?: boolean;
 }
 
-export async function crearDocx(parrafos: readonly string[], opciones: OpcionesDocx = {}): Promise<Uint8Array> {
+export async function crearDocx(parrafos: readonly string[], opciones: OpcionesDocx = {}): Promise<Uint8Array<ArrayBuffer>> {
   const estilo = opciones.estiloIndefinido ? '<w:pPr><w:pStyle w:val="Inexistente"/></w:pPr>' : '';
   const cuerpo = parrafos.map((p) => `<w:p>${estilo}<w:r><w:t xml:space="preserve">${escapar(p)}</w:t></w:r></w:p>`).join('');
   const zip = new JSZip();
@@ -36,10 +36,10 @@ export async function crearDocx(parrafos: readonly string[], opciones: OpcionesD
       `<?xml version="1.0" encoding="UTF-8"?><w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>${cuerpo}</w:body></w:document>`,
     );
   }
-  return zip.generateAsync({ type: 'uint8array', compression: 'DEFLATE' });
+  return new Uint8Array(await zip.generateAsync({ type: 'arraybuffer', compression: 'DEFLATE' }));
 }
 
 /** A picked file over bytes, as the file input gives it. */
-export function archivoDe(nombre: string, bytes: Uint8Array | string): File {
+export function archivoDe(nombre: string, bytes: BlobPart): File {
   return new File([bytes], nombre);
 }
