@@ -1,5 +1,6 @@
 import { useId } from 'react';
 import { textoGuardado } from '../records/lectores';
+import { CampoDecimal } from '../ui/CampoDecimal';
 import type { CampoPantalla } from './secciones';
 import { TEXTOS_PERFIL_DOCENTE as T } from './texts';
 
@@ -39,7 +40,18 @@ export function CampoPerfil({ campo, valores, onCambio }: Props) {
     className: claseCampo,
   };
   let control;
-  if (campo.tipo === 'textarea') {
+  if (campo.tipo === 'number') {
+    // the page reads the typed text itself: a number input would read it by the web view's locale
+    const { value: _, ...resto } = comunes;
+    control = (
+      <CampoDecimal
+        {...resto}
+        valor={texto}
+        min={campo.min === undefined ? undefined : Number(campo.min)}
+        onTexto={(t) => onCambio(campo.nombre, t)}
+      />
+    );
+  } else if (campo.tipo === 'textarea') {
     control = <textarea {...comunes} rows={3} className={`${claseCampo} resize-y`} onChange={(e) => onCambio(campo.nombre, e.target.value)} />;
   } else if (campo.tipo === 'select') {
     const opciones = campo.opciones ?? [];

@@ -119,7 +119,8 @@ describe('PantallaPerfilDocente', () => {
     expect(ultimo.perfilProfesional.modalidadesImparticion).toEqual(['Mixta', 'Presencial']);
     await usuario.click(within(grupo).getByLabelText('Mixta'));
     expect(ultimo.perfilProfesional.modalidadesImparticion).toEqual(['Presencial']);
-    expect(screen.getByLabelText('Años de experiencia docente')).toHaveAttribute('min', '0');
+    await usuario.type(screen.getByLabelText('Años de experiencia docente'), '12,5');
+    expect(ultimo.perfilProfesional.anosExperienciaDocente).toBe('12,5');
     expect(screen.getByText('Una por línea o separadas por comas.', { selector: '#' + CSS.escape(screen.getByLabelText('Familias profesionales').getAttribute('aria-describedby') ?? '') })).toBeInTheDocument();
   });
 });
