@@ -8,7 +8,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import * as XLSX from 'xlsx';
-import { abrirNavegador, construirPagina, servirDist } from './harness.mjs';
+import { abrirNavegador, construirPagina, leerGuardado, servirDist } from './harness.mjs';
 
 let servidor;
 
@@ -114,7 +114,7 @@ describe('course files, import and marks in Chromium', () => {
       await page.getByRole('button', { name: /Aula Norte/ }).waitFor();
       await page.getByRole('button', { name: /Unidad formativa 1/ }).click();
       await comprobarResumen();
-      const guardadas = await page.evaluate(() => Object.keys(JSON.parse(localStorage.getItem('morquil_notas') ?? '{}')));
+      const guardadas = Object.keys(JSON.parse((await leerGuardado(page, 'morquil_notas')) ?? '{}'));
       assert.equal(guardadas.length, 1);
       assert.match(guardadas[0], /^NUEVO\/\d{4}\/\d{13}__ÁLVARO PAZ__mf\d+__uf\d+$/);
       assert.deepEqual(errores, []);
@@ -152,7 +152,7 @@ describe('course files, import and marks in Chromium', () => {
       respuestas.push('ELIMINAR');
       await page.getByRole('button', { name: 'Eliminar definitivamente' }).click();
       await aviso(page).filter({ hasText: 'Expediente eliminado definitivamente.' }).waitFor();
-      const guardados = await page.evaluate(() => JSON.parse(localStorage.getItem('morquil_expedientes')).map((e) => e.nombreAula));
+      const guardados = JSON.parse(await leerGuardado(page, 'morquil_expedientes')).map((e) => e.nombreAula);
       assert.deepEqual(guardados, ['Segunda']);
       await page.getByText('No hay expedientes archivados.').waitFor();
     } finally {
@@ -169,7 +169,7 @@ describe('course files, import and marks in Chromium', () => {
       const roto = libroAlumnos().subarray(0, 300);
       await importar(page, { name: 'roto.xlsx', mimeType: 'application/octet-stream', buffer: roto });
       await aviso(page).filter({ hasText: 'Error al importar alumnos. Revisa el formato del archivo.' }).waitFor();
-      const alumnos = await page.evaluate(() => JSON.parse(localStorage.getItem('morquil_expedientes'))[0].alumnos);
+      const alumnos = JSON.parse(await leerGuardado(page, 'morquil_expedientes'))[0].alumnos;
       assert.deepEqual(alumnos, []);
       assert.ok(mensajes.length > 0, 'the cause goes to the console');
       assert.deepEqual(errores, []);
@@ -189,7 +189,7 @@ describe('course files, import and marks in Chromium', () => {
       await page.goto(`${servidor.url}/app.html`);
       assert.equal(await page.evaluate(() => navigator.language), 'en-US');
       await page.getByRole('button', { name: 'Nuevo expediente' }).click();
-      const expediente = () => page.evaluate(() => JSON.parse(localStorage.getItem('morquil_expedientes'))[0]);
+      const expediente = async () => JSON.parse(await leerGuardado(page, 'morquil_expedientes'))[0];
       for (const [etiqueta, tecleado, esperado, mostrado] of [
         ['Precio por hora', '12,35', 12.35, '12,35'],
         ['Horas totales del curso', '1,5', 1.5, '1,5'],
@@ -226,7 +226,7 @@ describe('course files, import and marks in Chromium', () => {
       await page.getByRole('button', { name: 'Añadir alumno' }).click();
       await page.getByLabel('Nota', { exact: true }).fill('6,5');
       await page.getByRole('button', { name: 'Guardar nota' }).click();
-      const notas = await page.evaluate(() => JSON.parse(localStorage.getItem('morquil_notas')));
+      const notas = JSON.parse(await leerGuardado(page, 'morquil_notas'));
       assert.equal(Object.values(notas)[0].evaluaciones.E1, '6.5');
       const fila = page.getByRole('row', { name: /ANA/ });
       assert.equal(await fila.getByRole('cell').first().textContent(), '6,50');
@@ -262,6 +262,7 @@ describe('course files, import and marks in Chromium', () => {
       const buffer = Buffer.from(foto);
       await page.getByLabel('Añadir logo').setInputFiles({ name: 'foto.jpg', mimeType: 'image/jpeg', buffer });
       await aviso(page).filter({ hasText: 'Logo añadido: foto.jpg' }).waitFor();
+      await leerGuardado(page, 'morquil_expedientes');
       const { largo, ancho, alto } = await page.evaluate(async () => {
         const logo = JSON.parse(localStorage.getItem('morquil_expedientes'))[0].logos[0];
         const img = new Image();

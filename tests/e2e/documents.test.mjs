@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { runnerImport } from 'vite';
-import { abrirNavegador, construirPagina, RAIZ, servirDist } from './harness.mjs';
+import { RAIZ, abrirNavegador, construirPagina, leerGuardado, servirDist } from './harness.mjs';
 
 async function importar(ruta) {
   const { module } = await runnerImport(join(RAIZ, ruta), { configFile: false, root: RAIZ, logLevel: 'silent' });
@@ -191,7 +191,7 @@ describe('documents from the built page', () => {
     await abrirSeguimiento();
     await page.getByLabel('Asistencia: 0-10').fill('9');
     await page.getByLabel('Valoración personal del docente').fill('Progresa <bien> & rápido');
-    const leer = () => page.evaluate(() => JSON.parse(localStorage.getItem('morquil_expedientes') ?? '[]'));
+    const leer = async () => JSON.parse((await leerGuardado(page, 'morquil_expedientes')) ?? '[]');
     let registro = (await leer())[0].seguimientos['ANA GARCÍA'];
     assert.equal(registro.comentarios, 'Progresa <bien> & rápido');
     assert.equal(registro.actitud.asistencia.valoracion, '9');

@@ -6,7 +6,7 @@ import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { abrirNavegador, construirPagina, servirDist } from './harness.mjs';
+import { abrirNavegador, construirPagina, leerGuardado, servirDist } from './harness.mjs';
 
 const TEXTO_RESTAURADA = 'Copia de seguridad restaurada correctamente.';
 const TEXTO_EXPORTADA = 'Copia de seguridad exportada correctamente.';
@@ -50,7 +50,7 @@ async function exportar(page) {
 
 const selectorCopia = (page) => page.locator('input[type="file"][accept=".json"]');
 const aviso = (page) => page.getByRole('status');
-const almacen = (page, clave) => page.evaluate((k) => localStorage.getItem(k), clave);
+const almacen = leerGuardado;
 
 const copiaEjemplo = {
   version: '1.0',

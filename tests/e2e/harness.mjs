@@ -175,6 +175,17 @@ function manejadoresIniciales(mensajes) {
   ]);
 }
 
+/**
+ * A key of the page's local storage as it stands once the page has written what it holds: the page
+ * writes after a short pause in the changes, so a test first asks it to flush, as closing does.
+ */
+export function leerGuardado(page, clave) {
+  return page.evaluate((k) => {
+    window.__MORQUIL_ANTES_DE_CERRAR__?.();
+    return localStorage.getItem(k);
+  }, clave);
+}
+
 /** Launches Chromium; see the top of this file. */
 export async function abrirNavegador({ puente = false, perfil, opcionesContexto = {} } = {}) {
   const carpeta = perfil ?? (await mkdtemp(join(tmpdir(), 'morquil-chromium-')));

@@ -90,7 +90,7 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
     await usuario.click(grupo(GRUPOS.centros));
     await usuario.click(entrada(ENTRADAS.perfilDocente.titulo));
     await usuario.type(screen.getByLabelText('Nombre'), 'Ana');
-    expect(JSON.parse(localStorage.getItem(CLAVES.perfilDocente) ?? '{}').informacionPersonal.nombre).toBe('Ana');
+    await waitFor(() => expect(JSON.parse(localStorage.getItem(CLAVES.perfilDocente) ?? '{}').informacionPersonal.nombre).toBe('Ana'));
     await usuario.click(screen.getByRole('button', { name: TEXTOS_PERFIL_DOCENTE.volver }));
     expect(screen.getByText('Sugerencias para Morquil')).toBeInTheDocument();
   });

@@ -30,7 +30,7 @@ export function AplicacionPrincipal({ estadoInicial = cargarEstado, escritor }: 
   const [pantalla, setPantalla] = useState<Pantalla>('panel');
   const [vistaPreviaHTML, setVistaPreviaHTML] = useState('');
   const [tituloVistaPrevia, setTituloVistaPrevia] = useState('');
-  const falloAlmacen = usePersistencia(estado, escritor);
+  const { fallo: falloAlmacen, guardarAlMostrar } = usePersistencia(estado, escritor);
 
   const cambiar = useCallback<CambiarEstado>((cambio) => setEstado((previo) => mantenerSeleccion(cambio(previo))), []);
   const abrirVistaPrevia = useCallback((titulo: string, html: string) => {
@@ -75,7 +75,11 @@ export function AplicacionPrincipal({ estadoInicial = cargarEstado, escritor }: 
         ) : pantalla === 'datosPersonales' ? (
           <DatosPersonales
             datos={estado.datosProfesionales}
-            onChange={(datosProfesionales) => cambiar((e) => ({ ...e, datosProfesionales }))}
+            onChange={(datosProfesionales) => {
+              // "Guardar datos" is an explicit save: stored at once, so its "Guardado" is true.
+              guardarAlMostrar();
+              cambiar((e) => ({ ...e, datosProfesionales }));
+            }}
             onVolver={volver}
             almacenamientoFallido={falloAlmacen !== null}
           />

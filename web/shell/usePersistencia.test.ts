@@ -3,7 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { estadoVacio } from '../records/carga';
 import { CLAVES } from '../records/claves';
 import type { EstadoTrabajo } from '../records/estado';
-import { type Escritor, escritorLocal } from '../records/persistencia';
+import { ESPERA_ESCRITURA_MS, type Escritor, escritorLocal } from '../records/persistencia';
 import { usePersistencia } from './usePersistencia';
 
 const conAula = (nombreAula: string): EstadoTrabajo => ({ ...estadoVacio(), expedientes: [{ id: 'A', nombreAula } as never] });
@@ -20,14 +20,26 @@ describe('usePersistencia', () => {
   beforeEach(() => vi.useFakeTimers());
   afterEach(() => vi.useRealTimers());
 
-  it('writes at once on the first display, then only after the pause; hiding the page flushes', () => {
+  it('writes at once on the first display, then once the changes pause; hiding the page flushes', () => {
     const { rerender } = renderHook(({ estado }) => usePersistencia(estado), { initialProps: { estado: conAula('a') } });
     expect(aulaGuardada()).toBe('a');
     rerender({ estado: conAula('ab') });
     expect(aulaGuardada()).toBe('a');
+    vi.advanceTimersByTime(ESPERA_ESCRITURA_MS);
+    expect(aulaGuardada()).toBe('ab');
+    rerender({ estado: conAula('abc') });
     vi.spyOn(document, 'visibilityState', 'get').mockReturnValue('hidden');
     act(() => void document.dispatchEvent(new Event('visibilitychange')));
-    expect(aulaGuardada()).toBe('ab');
+    expect(aulaGuardada()).toBe('abc');
+  });
+
+  it('an explicit save is written right after its display', () => {
+    const { result, rerender } = renderHook(({ estado }) => usePersistencia(estado), { initialProps: { estado: conAula('a') } });
+    act(() => result.current.guardarAlMostrar());
+    rerender({ estado: conAula('guardado') });
+    expect(aulaGuardada()).toBe('guardado');
+    rerender({ estado: conAula('tecleo') });
+    expect(aulaGuardada()).toBe('guardado');
   });
 
   it('the close hook flushes and tells the host whether everything is stored; unmounting flushes and removes it', () => {
@@ -44,7 +56,7 @@ describe('usePersistencia', () => {
     lleno = true;
     rerender({ estado: conAula('c') });
     expect(cerrar()).toEqual({ guardado: false });
-    expect(result.current).toBe('cuota');
+    expect(result.current.fallo).toBe('cuota');
     expect(aulaGuardada()).toBe('b');
 
     lleno = false;

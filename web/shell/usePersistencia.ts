@@ -3,14 +3,20 @@ import { alCerrarVentana } from '../host/cierre';
 import type { EstadoTrabajo } from '../records/estado';
 import { type EscrituraDiferida, type Escritor, crearEscrituraDiferida, escritorLocal } from '../records/persistencia';
 
+export interface Persistencia {
+  /** The reason of the last refused write, or null while everything written was stored. */
+  fallo: string | null;
+  /** The next change is written right after its display, not after the pause (an explicit save). */
+  guardarAlMostrar: () => void;
+}
+
 /**
  * Writes the stored states: at once after the first display, then once the changes pause (see
  * `crearEscrituraDiferida`), and at once when the page is hidden or unloaded and when the window
- * closes. A refused write leaves the state in memory as it is, is reported through the returned
- * reason and is tried again with the next change or flush. Answers the reason of the last failure,
- * or null.
+ * closes. A refused write leaves the state in memory as it is, is reported through `fallo` and is
+ * tried again with the next change or flush.
  */
-export function usePersistencia(estado: EstadoTrabajo, escritor?: Escritor): string | null {
+export function usePersistencia(estado: EstadoTrabajo, escritor?: Escritor): Persistencia {
   const [fallo, setFallo] = useState<string | null>(null);
   const [escritura] = useState<EscrituraDiferida>(() =>
     crearEscrituraDiferida(escritor ?? escritorLocal(), (fallos) => setFallo(fallos[0]?.motivo ?? null)),
@@ -32,15 +38,18 @@ export function usePersistencia(estado: EstadoTrabajo, escritor?: Escritor): str
     };
   }, [escritura]);
 
-  const primera = useRef(true);
+  // Right after start every key holds its normalised form.
+  const inmediata = useRef(true);
   useEffect(() => {
     escritura.anotar(estado);
-    if (primera.current) {
-      // Right after start every key holds its normalised form.
-      primera.current = false;
+    if (inmediata.current) {
+      inmediata.current = false;
       escritura.vaciar();
     }
   }, [escritura, estado]);
+  const [guardarAlMostrar] = useState(() => () => {
+    inmediata.current = true;
+  });
 
-  return fallo;
+  return { fallo, guardarAlMostrar };
 }
