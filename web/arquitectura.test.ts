@@ -1,5 +1,5 @@
 import { readdirSync, readFileSync } from 'node:fs';
-import { join, relative } from 'node:path';
+import { dirname, join, posix, relative, sep } from 'node:path';
 
 // Imports flow one way: the shell over the areas, the areas over the shared records, primitives and
 // host contract. Shared helpers that an area owns (the marks calculation, the document escaping and
@@ -16,6 +16,7 @@ const permitido: Record<string, readonly string[]> = {
   followup: ['records', 'ui', 'documents'],
   directory: ['records', 'ui', 'host'],
   suggestions: ['records', 'ui', 'host'],
+  cv: ['records', 'ui', 'host'],
 };
 
 function archivos(carpeta: string): string[] {
@@ -28,9 +29,11 @@ const produccion = archivos(raiz)
   .map((ruta) => relative(raiz, ruta))
   .filter((ruta) => !/\.test\.tsx?$|Prueba|fixturas/.test(ruta));
 
+/** The page files a file imports, as paths from web/ (an area may have folders of its own). */
 function importaciones(ruta: string): string[] {
   const texto = readFileSync(join(raiz, ruta), 'utf8');
-  return [...texto.matchAll(/from '\.\.\/([^']+)'/g)].map((m) => m[1] ?? '');
+  const carpeta = dirname(ruta).split(sep).join('/');
+  return [...texto.matchAll(/from '(\.\.?\/[^']+)'/g)].map((m) => posix.normalize(posix.join(carpeta, m[1] ?? '')));
 }
 
 describe('arquitectura de la página', () => {
@@ -40,6 +43,7 @@ describe('arquitectura de la página', () => {
       .flatMap((ruta) => importaciones(ruta).map((destino) => `${ruta} -> ${destino}`))
       .filter((par) => {
         const destino = par.split(' -> ')[1] ?? '';
+        if (destino.startsWith(`${area}/`)) return false;
         return !destinos.some((d) => destino === d || destino.startsWith(`${d}/`));
       });
     expect(ajenas).toEqual([]);
