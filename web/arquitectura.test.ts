@@ -16,6 +16,7 @@ const permitido: Record<string, readonly string[]> = {
   followup: ['records', 'ui', 'documents'],
   directory: ['records', 'ui', 'host'],
   suggestions: ['records', 'ui', 'host'],
+  issuer: ['records', 'ui'],
   cv: ['records', 'ui', 'host'],
 };
 

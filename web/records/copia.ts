@@ -5,7 +5,7 @@ import { facturasDeCopia, seriesDeCopia } from './facturas';
 import { esObjeto } from './lectores';
 import { perfilDesdeCopia } from './perfil';
 import { notasDesde } from './carga';
-import { TEXTOS_REGISTROS } from './textos';
+import { TEXTOS_REGISTROS } from './texts';
 
 // Backup file: built from the working state, and restored into a whole new working state
 // before anything is committed, so a bad file changes nothing.

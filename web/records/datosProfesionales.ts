@@ -1,31 +1,102 @@
 import { esObjeto } from './lectores';
 
-// Seam of the issuer and bank data: the empty record, its normaliser and its restore rule.
+// The issuer and bank data: who issues the receipts and invoices and where they are paid.
+// Format checks only warn, so documents and accounts of other countries can be entered.
 
+export const CAMPOS_DATOS_PROFESIONALES = [
+  'nombre',
+  'apellidos',
+  'nif',
+  'direccion',
+  'codigoPostal',
+  'localidad',
+  'provincia',
+  'telefono',
+  'correo',
+  'entidadBancaria',
+  'iban',
+  'bicSwift',
+  'nombreComercial',
+] as const;
+
+export type CampoDatosProfesionales = (typeof CAMPOS_DATOS_PROFESIONALES)[number];
+
+/** Stored values are kept as they are (a backup may hold a number or null); read them with `textoDato`. */
 export type DatosProfesionales = Record<string, unknown>;
 
-export const datosProfesionalesVacios = Object.freeze({
-  nombre: '',
-  apellidos: '',
-  nif: '',
-  direccion: '',
-  codigoPostal: '',
-  localidad: '',
-  provincia: '',
-  telefono: '',
-  correo: '',
-  entidadBancaria: '',
-  iban: '',
-  bicSwift: '',
-  nombreComercial: '',
-});
+export const datosProfesionalesVacios: Readonly<Record<CampoDatosProfesionales, string>> = Object.freeze(
+  Object.fromEntries(CAMPOS_DATOS_PROFESIONALES.map((campo) => [campo, ''])) as Record<CampoDatosProfesionales, string>,
+);
 
-/** The empty record with every given member laid over it; absent or odd values give the empty record. */
+/** Required fields in the order their display names are listed. */
+export const NOMBRES_OBLIGATORIOS = [
+  ['nombre', 'nombre'],
+  ['apellidos', 'apellidos'],
+  ['nif', 'DNI/NIF'],
+  ['direccion', 'dirección'],
+  ['codigoPostal', 'código postal'],
+  ['localidad', 'localidad'],
+  ['provincia', 'provincia'],
+  ['entidadBancaria', 'entidad bancaria'],
+  ['iban', 'IBAN'],
+] as const satisfies readonly (readonly [CampoDatosProfesionales, string])[];
+
+export const AVISOS_DATOS_PROFESIONALES = {
+  nif: 'Revisa el formato del DNI/NIF.',
+  correo: 'Revisa el formato del correo electrónico.',
+  iban: 'Revisa el formato del IBAN.',
+} as const;
+
+export const IBAN_SIN_CONFIGURAR = 'Sin configurar';
+
+export interface ValidacionDatosProfesionales {
+  avisos: string[];
+  faltantes: string[];
+  completo: boolean;
+}
+
+/**
+ * A stored value as text: texts as they are, numbers and booleans in their text form, anything
+ * else (null, a list, an object) as empty, so an input stays controlled and nothing throws.
+ */
+export function textoDato(valor: unknown): string {
+  if (typeof valor === 'string') return valor;
+  if (typeof valor === 'number' || typeof valor === 'boolean' || typeof valor === 'bigint') return String(valor);
+  return '';
+}
+
+/** The empty record with every given member laid over it; absent, null or odd values give the empty record. */
 export function normalizarDatosProfesionales(valor: unknown = {}): DatosProfesionales {
   return esObjeto(valor) ? { ...datosProfesionalesVacios, ...valor } : { ...datosProfesionalesVacios };
 }
 
-/** The backup's own `datosProfesionales`, whatever its value; else the current record. */
+const NIF = /^[A-Z0-9]{5,20}$/i;
+const CORREO = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
+const IBAN = /^[A-Z]{2}[0-9A-Z]{10,32}$/;
+
+/** Format warnings (NIF, e-mail, IBAN), the display names of the empty required fields, and completeness. */
+export function validarDatosProfesionales(datos: unknown = {}): ValidacionDatosProfesionales {
+  const d = normalizarDatosProfesionales(datos);
+  const avisos: string[] = [];
+  const nif = textoDato(d.nif).replace(/[\s.-]/g, '');
+  if (nif !== '' && !NIF.test(nif)) avisos.push(AVISOS_DATOS_PROFESIONALES.nif);
+  const correo = textoDato(d.correo).trim();
+  if (correo !== '' && !CORREO.test(correo)) avisos.push(AVISOS_DATOS_PROFESIONALES.correo);
+  const iban = textoDato(d.iban).replace(/\s/g, '').toUpperCase();
+  if (iban !== '' && !IBAN.test(iban)) avisos.push(AVISOS_DATOS_PROFESIONALES.iban);
+  const faltantes = NOMBRES_OBLIGATORIOS.filter(([campo]) => textoDato(d[campo]).trim() === '').map(([, nombre]) => nombre);
+  return { avisos, faltantes, completo: faltantes.length === 0 };
+}
+
+/** The IBAN for overviews: its first characters and its last four, the rest hidden. */
+export function enmascararIban(iban: unknown = ''): string {
+  const limpio = textoDato(iban).replace(/\s/g, '').toUpperCase();
+  if (limpio === '') return IBAN_SIN_CONFIGURAR;
+  if (limpio.length <= 8) return `${limpio.slice(0, 2)}••••`;
+  return `${limpio.slice(0, 4)} •••• •••• •••• ${limpio.slice(-4)}`;
+}
+
+/** The backup's own `datosProfesionales`, whatever its value (null: the empty record); else the current record. */
 export function datosProfesionalesDesdeCopia(copia: unknown, actual: unknown = {}): DatosProfesionales {
   if (esObjeto(copia) && Object.hasOwn(copia, 'datosProfesionales')) {
     return normalizarDatosProfesionales(copia.datosProfesionales);

@@ -6,8 +6,9 @@ import { TEXTOS_EXPEDIENTES } from '../course/texts';
 import { textos as TEXTOS_CENTROS } from '../directory/texts';
 import type { Escritor } from '../records/persistencia';
 import { escritorLocal } from '../records/persistencia';
+import { perfilVacio } from '../records/perfil';
 import { AplicacionPrincipal } from './AplicacionPrincipal';
-import { ENTRADAS, GRUPOS, TEXTOS_SHELL } from './textos';
+import { ENTRADAS, GRUPOS, TEXTOS_SHELL } from './texts';
 
 const grupo = (titulo: string) => screen.getByRole('button', { name: titulo });
 const entrada = (titulo: string, oculta = false) =>
@@ -48,7 +49,7 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
     expect(localStorage.getItem(CLAVES.expedientes)).toBe('[]');
     expect(localStorage.getItem(CLAVES.notas)).toBe('{}');
     expect(localStorage.getItem(CLAVES.expedienteActivo)).toBe('');
-    expect(localStorage.getItem(CLAVES.perfilDocente)).toBe('{}');
+    expect(localStorage.getItem(CLAVES.perfilDocente)).toBe(JSON.stringify(perfilVacio()));
     expect(localStorage.getItem(CLAVES.facturas)).toBe('[]');
     expect(localStorage.getItem(CLAVES.seriesFacturacion)).toBe('{}');
     expect(JSON.parse(localStorage.getItem(CLAVES.datosProfesionales) ?? 'null')).toMatchObject({ nombre: '', iban: '' });
@@ -76,7 +77,7 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
 
   it('shows the entries of screens not built yet as disabled', () => {
     render(<AplicacionPrincipal />);
-    for (const t of [ENTRADAS.perfilDocente.titulo, ENTRADAS.datosPersonales.titulo, ENTRADAS.facturacion.titulo]) {
+    for (const t of [ENTRADAS.perfilDocente.titulo, ENTRADAS.facturacion.titulo]) {
       expect(entrada(t, true)).toBeDisabled();
     }
     expect(entrada(ENTRADAS.centrosFormacion.titulo, true)).toBeEnabled();

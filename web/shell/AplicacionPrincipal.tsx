@@ -3,18 +3,19 @@ import { useCallback, useMemo, useState } from 'react';
 import { derivarCurso } from '../course/derivados';
 import { CentrosFormacion } from '../directory/CentrosFormacion';
 import { crearManejadoresDocumentos } from '../documents/manejadores';
+import { DatosPersonales } from '../issuer/DatosPersonales';
 import { cargarEstado } from '../records/carga';
 import type { CambiarEstado, EstadoTrabajo } from '../records/estado';
 import type { Escritor } from '../records/persistencia';
 import { mantenerSeleccion } from '../records/seleccion';
-import { TEXTOS_REGISTROS } from '../records/textos';
+import { TEXTOS_REGISTROS } from '../records/texts';
 import { CabeceraPrincipal } from './CabeceraPrincipal';
 import { crearManejadoresCopia } from './copiaSeguridad';
 import { crearManejadoresPanel, PanelPrincipal } from './PanelPrincipal';
 import { usePersistencia } from './usePersistencia';
 import { VistaPrevia } from './VistaPrevia';
 
-export type Pantalla = 'panel' | 'centros';
+export type Pantalla = 'panel' | 'centros' | 'datosPersonales';
 
 interface Props {
   /** Starting state; the stored one by default. */
@@ -59,6 +60,7 @@ export function AplicacionPrincipal({ estadoInicial = cargarEstado, escritor }: 
           exportarCopiaSeguridad={copia.exportarCopiaSeguridad}
           importarCopiaSeguridad={copia.importarCopiaSeguridad}
           abrirCentrosFormacion={() => setPantalla('centros')}
+          abrirDatosPersonales={() => setPantalla('datosPersonales')}
         />
         {falloAlmacen ? (
           <div role="alert" className="flex items-start gap-3 rounded-2xl border border-red-300 bg-red-50 p-4 text-sm font-semibold text-red-900">
@@ -68,6 +70,13 @@ export function AplicacionPrincipal({ estadoInicial = cargarEstado, escritor }: 
         ) : null}
         {pantalla === 'centros' ? (
           <CentrosFormacion onVolver={volver} />
+        ) : pantalla === 'datosPersonales' ? (
+          <DatosPersonales
+            datos={estado.datosProfesionales}
+            onChange={(datosProfesionales) => cambiar((e) => ({ ...e, datosProfesionales }))}
+            onVolver={volver}
+            almacenamientoFallido={falloAlmacen !== null}
+          />
         ) : (
           <PanelPrincipal
             estado={estado}

@@ -1,5 +1,5 @@
 import { type AccionesHerramientas, MenuHerramientas } from './MenuHerramientas';
-import { TEXTOS_SHELL } from './textos';
+import { TEXTOS_SHELL } from './texts';
 
 export function CabeceraPrincipal(props: AccionesHerramientas) {
   return (

@@ -16,7 +16,7 @@ import {
   Users,
 } from 'lucide-react';
 import { type ChangeEvent, type ReactNode, useId, useState } from 'react';
-import { ENTRADAS, GRUPOS, TEXTOS_SHELL } from './textos';
+import { ENTRADAS, GRUPOS, TEXTOS_SHELL } from './texts';
 
 export type ManejadorArchivo = (evento: ChangeEvent<HTMLInputElement>) => void;
 

@@ -11,7 +11,7 @@ import { SeguimientoAlumno } from '../followup/SeguimientoAlumno';
 import type { CambiarEstado, EstadoTrabajo } from '../records/estado';
 import { BuzonSugerencias } from '../suggestions/BuzonSugerencias';
 import { ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
-import { TEXTOS_SHELL } from './textos';
+import { TEXTOS_SHELL } from './texts';
 
 /** Handlers of the main panel's screens, built on every display from the current state. */
 export type ManejadoresPanel = ManejadoresCurso & ManejadoresSeguimiento;

@@ -1,7 +1,7 @@
 import { Printer, X } from 'lucide-react';
 import { useRef } from 'react';
 import { Boton } from '../ui/ComponentesBase';
-import { TEXTOS_SHELL } from './textos';
+import { TEXTOS_SHELL } from './texts';
 
 interface Props {
   titulo: string;

@@ -2,7 +2,7 @@ import type { ChangeEvent } from 'react';
 import { descargarArchivo } from '../host/anfitrion';
 import { construirCopia, nombreArchivoCopia, restaurarCopia, textoCopia } from '../records/copia';
 import type { CambiarEstado, EstadoTrabajo } from '../records/estado';
-import { TEXTOS_REGISTROS } from '../records/textos';
+import { TEXTOS_REGISTROS } from '../records/texts';
 
 export interface ManejadoresCopia {
   exportarCopiaSeguridad: () => void;

@@ -3,7 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { CLAVES } from '../records/claves';
 import { BuzonSugerencias } from './BuzonSugerencias';
-import { TEXTOS_SUGERENCIAS as T } from './textos';
+import { TEXTOS_SUGERENCIAS as T } from './texts';
 
 let abierta: Window | null;
 

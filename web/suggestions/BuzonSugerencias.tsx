@@ -5,7 +5,7 @@ import { borrarClave, escribirTexto, leerTexto } from '../records/almacen';
 import { CLAVES } from '../records/claves';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
 import { direccionCorreoSugerencia } from './correo';
-import { TEXTOS_SUGERENCIAS as T } from './textos';
+import { TEXTOS_SUGERENCIAS as T } from './texts';
 
 export function BuzonSugerencias() {
   const [abierto, setAbierto] = useState(false);
