@@ -1,5 +1,6 @@
 import { ArrowLeft, ArrowRight, Check, Download, Eye, Save } from 'lucide-react';
 import { type ReactNode, useMemo, useState } from 'react';
+import { fotoMostrable } from '../../records/perfil';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../../ui/ComponentesBase';
 import { construirDocumentoCV } from './documentoCV';
 import { exportarCVPdf } from './exportacionCVPdf';
@@ -48,7 +49,7 @@ function Casilla({ etiqueta, marcada, cambiar, children, disabled = false }: {
 }
 
 function PasoConfiguracion({ perfil, configuracion, cambiar }: { perfil: unknown; configuracion: ConfiguracionCV; cambiar: CambiarConfiguracion }) {
-  const hayFoto = typeof objetoDe(perfil, 'informacionPersonal').foto === 'string' && objetoDe(perfil, 'informacionPersonal').foto !== '';
+  const hayFoto = fotoMostrable(objetoDe(perfil, 'informacionPersonal').foto) !== '';
   const basico = configuracion.basico;
   const cambiarBasico = (cambio: Partial<BasicoCV>) => cambiar((c) => ({ ...c, basico: { ...c.basico, ...cambio } }));
   return (

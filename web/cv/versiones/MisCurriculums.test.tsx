@@ -15,7 +15,7 @@ function version(id: string, nombre: string, extra: Record<string, unknown> = {}
 }
 
 function montar(curriculums: unknown[]) {
-  const perfiles: Record<string, unknown>[] = [];
+  const perfiles: unknown[] = [];
   const onAbrir = vi.fn();
   const onCrear = vi.fn();
   function Pantalla() {
@@ -24,7 +24,7 @@ function montar(curriculums: unknown[]) {
       <MisCurriculums
         perfil={perfil}
         onChange={(p) => {
-          perfiles.push(p as Record<string, unknown>);
+          perfiles.push(p);
           setPerfil(p);
         }}
         onCrear={onCrear}

@@ -1,7 +1,7 @@
 import { TriangleAlert } from 'lucide-react';
 import { useMemo } from 'react';
 import type { DocumentoCurriculum } from './documentoCV';
-import { esFotoDataURL } from './fotoCV';
+import { fotoMostrable } from '../../records/perfil';
 import { paginarVistaPrevia } from './paginacionCV';
 import { TEXTOS_DOCUMENTO_CV as TD, TEXTOS_GENERAR_CV as T } from './texts';
 
@@ -17,7 +17,7 @@ export function VistaPreviaCV({ documento }: VistaPreviaCVProps) {
   const regla = moderno ? 'border-indigo-600' : 'border-slate-900';
   const tituloSeccion = moderno ? 'text-indigo-700 border-indigo-200' : 'text-slate-900 border-slate-300';
   const { cabecera } = documento;
-  const foto = esFotoDataURL(cabecera.foto) ? cabecera.foto : '';
+  const foto = fotoMostrable(cabecera.foto);
 
   return (
     <div className="space-y-4">

@@ -1,4 +1,4 @@
-import { normalizarPerfil } from '../../records/perfil';
+import { fotoMostrable, normalizarPerfil } from '../../records/perfil';
 import { idDe, objetoDe, type RegistroPerfil } from './lecturaPerfil';
 import { TEXTOS_DOCUMENTO_CV as T, TITULOS_BLOQUE_CV } from './texts';
 import { limpiarTexto, periodoRegistro, recortarTexto, textoEfectivo, unirTextos } from './textoCV';
@@ -189,7 +189,8 @@ export function construirDocumentoCV(perfil: unknown, version: unknown): Documen
   const pendientes: unknown = p.pendientesRevisionImportacion;
   if ((Array.isArray(pendientes) && pendientes.length > 0) || secciones.some((s) => s.bloques.some((b) => b.revisionPendiente))) avisos.push(T.pendientesRevision);
 
-  const foto = limpiarTexto(personal.foto);
+  // only an inline picture is ever shown or printed: a backup may hold any address
+  const foto = fotoMostrable(personal.foto);
   return {
     configuracion,
     cabecera: {

@@ -1,20 +1,17 @@
+import { fotoMostrable } from '../../records/perfil';
+
 // The profile photo as the PDF takes it. A stored photo may be any text (a backup can be edited), so
 // only an image data URL is read, decoded by the page's own image element and drawn again as a JPEG:
 // nothing is fetched, and what reaches the PDF is always a well-formed JPEG the right way up.
 
-const DATA_URL_IMAGEN = /^data:image\/(?:jpeg|png|webp);base64,[A-Za-z0-9+/]+=*$/;
 const CALIDAD_JPEG = 0.92;
-
-/** True for an image data URL, the only photo the page shows or prints. */
-export function esFotoDataURL(foto: string): boolean {
-  return DATA_URL_IMAGEN.test(foto);
-}
 
 export type PrepararFoto = (foto: string) => Promise<string | null>;
 
 /** The photo as a JPEG data URL, or null when it is not an image data URL or cannot be decoded. */
-export async function fotoComoJPEG(foto: string): Promise<string | null> {
-  if (!esFotoDataURL(foto) || typeof Image === 'undefined' || typeof document === 'undefined') return null;
+export async function fotoComoJPEG(valor: string): Promise<string | null> {
+  const foto = fotoMostrable(valor);
+  if (!foto || typeof Image === 'undefined' || typeof document === 'undefined') return null;
   try {
     const imagen = new Image();
     imagen.src = foto;

@@ -1,3 +1,4 @@
+import { catalogoCamposPerfil } from '../../records/catalogoPerfil';
 import { textoGuardado } from '../../records/lectores';
 import { objetoDe, type RegistroPerfil } from './lecturaPerfil';
 import { TEXTOS_GENERAR_CV as T } from './texts';
@@ -39,5 +40,6 @@ export function textoBaseLibreCV(perfil: unknown, seccion: 'perfil' | 'otros'): 
     const profesional = objetoDe(perfil, 'perfilProfesional');
     return unirValores([profesional.resumenProfesional, profesional.objetivoProfesional], '\n');
   }
-  return unirValores(Object.values(objetoDe(perfil, 'otrosDatos')), '\n');
+  const otros = objetoDe(perfil, 'otrosDatos');
+  return unirValores(catalogoCamposPerfil.camposOtrosDatos.map((c) => otros[c.nombre]), '\n');
 }

@@ -1,5 +1,5 @@
 import { esObjeto } from '../../records/lectores';
-import { type PerfilDocente, crearIdRegistro, normalizarPerfil } from '../../records/perfil';
+import { type PerfilDocente, crearIdRegistro, fotoMostrable, normalizarPerfil } from '../../records/perfil';
 import { idDe, listaDe, objetoDe } from './lecturaPerfil';
 import { ETIQUETAS_SECCIONES_CV, TEXTOS_DOCUMENTO_CV as T } from './texts';
 
@@ -104,7 +104,7 @@ export function crearConfiguracionCV(perfil: unknown, nombre: string = T.nombreN
       titularProfesional: texto(profesional.titularProfesional) || texto(personal.titularProfesional),
       objetivo: '',
       destinatario: '',
-      incluirFoto: texto(personal.foto) !== '',
+      incluirFoto: fotoMostrable(personal.foto) !== '',
       mostrarFechaNacimiento: personal.mostrarFechaNacimiento === true,
       mostrarNacionalidad: personal.mostrarNacionalidad === true,
       mostrarDireccion: personal.mostrarDireccionCompleta === true,
