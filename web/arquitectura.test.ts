@@ -1,5 +1,5 @@
 import { readdirSync, readFileSync } from 'node:fs';
-import { dirname, join, posix, relative, sep } from 'node:path';
+import { dirname, join, relative } from 'node:path';
 
 // Imports flow one way: the shell over the areas, the areas over the shared records, primitives and
 // host contract. Shared helpers that an area owns (the marks calculation, the document escaping and
@@ -30,11 +30,14 @@ const produccion = archivos(raiz)
   .map((ruta) => relative(raiz, ruta))
   .filter((ruta) => !/\.test\.tsx?$|Prueba|fixturas/.test(ruta));
 
-/** The page files a file imports, as paths from web/ (an area may have folders of its own). */
+// Imports that leave the file's own area, as paths from web/ (files in an area's sub-folders
+// reach the others through more than one "../").
 function importaciones(ruta: string): string[] {
   const texto = readFileSync(join(raiz, ruta), 'utf8');
-  const carpeta = dirname(ruta).split(sep).join('/');
-  return [...texto.matchAll(/from '(\.\.?\/[^']+)'/g)].map((m) => posix.normalize(posix.join(carpeta, m[1] ?? '')));
+  const area = ruta.split('/')[0] ?? '';
+  return [...texto.matchAll(/from '(\.\.?\/[^']+)'/g)]
+    .map((m) => relative(raiz, join(raiz, dirname(ruta), m[1] ?? '')))
+    .filter((destino) => !destino.startsWith(`${area}/`));
 }
 
 describe('arquitectura de la página', () => {
@@ -44,7 +47,6 @@ describe('arquitectura de la página', () => {
       .flatMap((ruta) => importaciones(ruta).map((destino) => `${ruta} -> ${destino}`))
       .filter((par) => {
         const destino = par.split(' -> ')[1] ?? '';
-        if (destino.startsWith(`${area}/`)) return false;
         return !destinos.some((d) => destino === d || destino.startsWith(`${d}/`));
       });
     expect(ajenas).toEqual([]);
