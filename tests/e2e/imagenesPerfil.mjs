@@ -7,7 +7,7 @@
 // open course file, so each goes through the logo scaling to about the largest it stores; resolves
 // once the n logos are stored. ponerFoto(bytes): a JPEG padded to exactly `bytes` bytes picked
 // through "Seleccionar foto". medidasGuardadas(): what local storage holds (characters per key,
-// the photo's size in pixels).
+// the photo's size in pixels), once the page has written what it holds.
 
 export const BYTES_FOTO = 2_097_152;
 /** Characters local storage holds per origin, all keys and values together. */
@@ -59,6 +59,7 @@ async function ponerFoto(bytes) {
   return archivo.size;
 }
 async function medidasGuardadas() {
+  window.__MORQUIL_ANTES_DE_CERRAR__?.(); // the page writes after a short pause: what it holds, stored now
   const claves = {};
   let total = 0;
   for (let i = 0; i < localStorage.length; i += 1) {

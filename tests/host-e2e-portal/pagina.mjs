@@ -91,6 +91,12 @@ const pulsarIntro = (el) => {
   return true;
 };
 const hayTexto = (t) => document.body.innerText.includes(t);
+// A stored key once the page has written what it holds (it writes after a short pause; closing
+// flushes, and so does this).
+const leerGuardado = (clave) => {
+  window.__MORQUIL_ANTES_DE_CERRAR__?.();
+  return localStorage.getItem(clave);
+};
 `;
 
 /** Runs an async function body in the page with the helpers above in scope. */

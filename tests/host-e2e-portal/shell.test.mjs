@@ -39,8 +39,7 @@ describe('shell', () => {
       await esperar(primero, "return campo('Nombre aula').value === 'Aula Cocina — mañanas'", 'the typed name');
       await enPagina(primero, "pulsar('Guardar y cerrar'); return true");
       await esperarTexto(primero, 'Editar expediente');
-      nombreExpediente = await primero.eval(
-        "return JSON.parse(localStorage.getItem('morquil_expedientes'))[0].id");
+      nombreExpediente = await enPagina(primero, "return JSON.parse(leerGuardado('morquil_expedientes'))[0].id");
       assert.match(nombreExpediente, /^NUEVO\/\d{4}\/\d+$/);
 
       // The suggestion draft is written only when the user saves it; saving says so in a native box.
@@ -148,10 +147,10 @@ describe('course', () => {
       assert.equal(luis.at(-1), 'Pendiente');
       await esperarTexto(host, 'Unidad formativa:');
 
-      const guardado = await host.eval(`
-        const e = JSON.parse(localStorage.getItem('morquil_expedientes'))[0];
+      const guardado = await enPagina(host, `
+        const e = JSON.parse(leerGuardado('morquil_expedientes'))[0];
         return [e.alumnos, e.modulos.map((m) => [m.codigo, m.unidadesFormativas.map((u) => u.codigo)]),
-                Object.values(JSON.parse(localStorage.getItem('morquil_notas')))];`);
+                Object.values(JSON.parse(leerGuardado('morquil_notas')))];`);
       assert.deepEqual(guardado[0], ['ANA PÉREZ', 'LUIS GÓMEZ NÚÑEZ']);
       assert.deepEqual(guardado[1], [['MF0223_3', ['UF1465']]]);
       assert.equal(guardado[2].length, 1);
@@ -196,7 +195,7 @@ describe('native questions', () => {
         assert.equal(caja.buttons, 'YesNo');
         assert.equal(caja.title, 'Morquil');
         await clic;
-        const guardado = await host.eval("return JSON.parse(localStorage.getItem('morquil_expedientes'))[0].archivado");
+        const guardado = await enPagina(host, "return JSON.parse(leerGuardado('morquil_expedientes'))[0].archivado");
         assert.equal(guardado, archivado, respuesta);
       }
       await esperarTexto(host, 'Expediente archivado correctamente.');
