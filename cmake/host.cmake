@@ -55,7 +55,6 @@ add_library(morquil_core STATIC
   ${HOST_SRC}/lib/framework/managed_state.cpp
   ${HOST_SRC}/lib/framework/navigation.cpp
   ${HOST_SRC}/lib/framework/plugins.cpp
-  ${HOST_SRC}/lib/framework/secure_random.cpp
   ${HOST_SRC}/lib/framework/task_pool.cpp
   ${HOST_SRC}/lib/framework/z85.cpp
   ${HOST_SRC}/lib/config/app_context.cpp
@@ -66,7 +65,7 @@ add_library(morquil_core STATIC
   ${HOST_SRC}/lib/app/dispatch.cpp
   ${HOST_GEN}/window_icon.cpp)
 target_include_directories(morquil_core PUBLIC ${HOST_SRC}/lib)
-target_link_libraries(morquil_core PUBLIC nlohmann_json::nlohmann_json PkgConfig::BROTLI Threads::Threads)
+target_link_libraries(morquil_core PUBLIC morquil_base nlohmann_json::nlohmann_json PkgConfig::BROTLI Threads::Threads)
 if(TARGET morquil_velm)
   target_link_libraries(morquil_core PUBLIC morquil_velm)
   target_compile_definitions(morquil_core PUBLIC MORQUIL_HAVE_VELM)

@@ -9,9 +9,9 @@ modo="${1:-run}"
 paquetes_ejecucion=(
   build-essential cmake ninja-build pkg-config ca-certificates openssl
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libcurl4-openssl-dev libssl-dev libidn2-dev nlohmann-json3-dev
-  libgtest-dev googletest
 )
 paquetes_pruebas=(
+  libgtest-dev googletest
   xvfb xauth x11-utils xdotool imagemagick poppler-utils chromium
   clang libclang-rt-14-dev
   dbus

@@ -1,74 +1,66 @@
-// The same keystroke figure in the real page: the built app in Debian's Chromium, a course file
-// with 2 MB of logos stored, keystrokes in "Centro de formación" (React state update, render and
-// the shell's write of the whole course-file list to local storage, timed until the write lands). Also the student import of a 2,000-row xlsx through the sheet worker.
-// Prints figures only.  Run: node bench/page/curso-chromium.mjs   (MORQUIL_DIST=<folder> to serve
-// an already built page instead of dist/)
+// Keystroke figures in the real page: the built app in Debian's Chromium, a course file with 2 MiB
+// of logos stored, keystrokes in "Centro de formación" of the course-file editor (state update,
+// render, paint, and the shell's write of the whole course-file list). Also typing at 120 ms a key
+// read from the browser's own Event Timing entries, and the student import of a 2,000-row xlsx
+// through the sheet worker. Prints figures only.
+// Run: node bench/page/curso-chromium.mjs   (MORQUIL_DIST=<folder> serves an already built page
+// instead of dist/; MORQUIL_DIST_BASE=<folder> also measures that build first, as the baseline)
 import * as XLSX from 'xlsx';
 import { abrirNavegador, construirPagina, servirDist } from '../../tests/e2e/harness.mjs';
+import { cifras, cuerpoSembrar, cuerpoTecleo, informe } from './tecleo.mjs';
 
 if (!process.env.MORQUIL_DIST) await construirPagina();
 const servidor = await servirDist(process.env.MORQUIL_DIST ? { raiz: process.env.MORQUIL_DIST } : {});
+const base = process.env.MORQUIL_DIST_BASE ? await servirDist({ raiz: process.env.MORQUIL_DIST_BASE }) : null;
 const sesion = await abrirNavegador({ puente: true });
 const { page } = sesion;
+const enPagina = (cuerpo) => page.evaluate(`(async () => {${cuerpo}})()`);
 
-function cifras(nombre, tiempos) {
-  const orden = [...tiempos].sort((a, b) => a - b);
-  const p = (q) => orden[Math.min(orden.length - 1, Math.floor(q * orden.length))].toFixed(2);
-  const media = (orden.reduce((s, t) => s + t, 0) / orden.length).toFixed(2);
-  console.log(`${nombre}: n=${orden.length} media=${media} ms p50=${p(0.5)} ms p95=${p(0.95)} ms max=${p(1)} ms`);
+async function editorConLogos(url, logos) {
+  await page.goto(`${url}/app.html`);
+  await enPagina(cuerpoSembrar(logos));
+  await page.reload();
+  await page.getByRole('button', { name: 'Editar expediente' }).click();
+  await page.getByLabel('Centro de formación').waitFor();
+}
+
+/** Real key presses at a person's pace; the browser's Event Timing entries (input to next paint). */
+async function tecleoPausado(teclas, pausaMs) {
+  const campo = page.getByLabel('Centro de formación');
+  await campo.click();
+  await page.keyboard.press('Control+A');
+  await page.keyboard.press('Backspace');
+  await enPagina(`
+    window.__duraciones = new Map();
+    new PerformanceObserver((lista) => {
+      for (const e of lista.getEntries()) {
+        if (e.interactionId) window.__duraciones.set(e.interactionId, Math.max(e.duration, window.__duraciones.get(e.interactionId) ?? 0));
+      }
+    }).observe({ type: 'event', durationThreshold: 16, buffered: false });
+    return true;`);
+  const texto = 'abcdefghijklmnopqrstuvwxyz0123456789'.repeat(2).slice(0, teclas);
+  await page.keyboard.type(texto, { delay: pausaMs });
+  await page.waitForTimeout(500);
+  const reportadas = await enPagina('return [...window.__duraciones.values()];');
+  // Entries under 16 ms are not reported: they count as 8 ms (the browser rounds to 8 ms).
+  return [...reportadas, ...Array(Math.max(0, teclas - reportadas.length)).fill(8)];
+}
+
+async function medir(etiqueta, url) {
+  console.log(`\n${etiqueta}`);
+  await editorConLogos(url, 4);
+  const tamano = await page.evaluate(() => localStorage.getItem('morquil_expedientes').length);
+  console.log(`  stored course-file list: ${(tamano / 1024 / 1024).toFixed(2)} MiB`);
+  informe('2 MiB of logos', await enPagina(cuerpoTecleo()));
+  cifras('  2 MiB of logos: real keys at 120 ms a key, Event Timing duration', await tecleoPausado(60, 120));
+  await editorConLogos(url, 0);
+  informe('no logos', await enPagina(cuerpoTecleo()));
 }
 
 try {
-  await page.goto(`${servidor.url}/app.html`);
-  await page.evaluate(() => {
-    const logo = (i) => ({ id: `logo_${i}`, nombre: `logo${i}.png`, dataUrl: `data:image/png;base64,${'A'.repeat(512 * 1024)}` });
-    const expediente = { id: 'BENCH/1', nombreAula: 'Aula', alumnos: [], modulos: [], logos: [0, 1, 2, 3].map(logo) };
-    localStorage.setItem('morquil_expedientes', JSON.stringify([expediente]));
-    localStorage.setItem('morquil_expediente_activo', 'BENCH/1');
-  });
-  await page.reload();
-  await page.getByRole('button', { name: 'Editar expediente' }).click();
-  const campo = page.getByLabel('Centro de formación');
-  await campo.waitFor();
-  const { tiempos, escrituras } = await campo.evaluate(async (input) => {
-    const poner = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
-    // the shell writes after the display, in an effect: note when each write of the list ends
-    const original = Storage.prototype.setItem;
-    let fin = 0;
-    let escrito = '';
-    const duraciones = [];
-    Storage.prototype.setItem = function (clave, valor) {
-      const t0 = performance.now();
-      original.call(this, clave, valor);
-      if (clave === 'morquil_expedientes') {
-        fin = performance.now();
-        duraciones.push(fin - t0);
-        escrito = valor;
-      }
-    };
-    const canal = new MessageChannel();
-    const tarea = () => new Promise((r) => { canal.port1.onmessage = () => r(); canal.port2.postMessage(0); });
-    const t = [];
-    try {
-      for (let i = 0; i < 120; i += 1) {
-        const t0 = performance.now();
-        poner.call(input, `Centro ${i}`);
-        input.dispatchEvent(new Event('input', { bubbles: true }));
-        while (!escrito.includes(`Centro ${i}"`)) {
-          await tarea();
-          if (performance.now() - t0 > 5000) throw new Error('sin escritura');
-        }
-        if (i >= 20) t.push(fin - t0);
-      }
-    } finally {
-      Storage.prototype.setItem = original;
-    }
-    return { tiempos: t, escrituras: duraciones.slice(20) };
-  });
-  const tamano = await page.evaluate(() => localStorage.getItem('morquil_expedientes').length);
-  console.log(`stored course-file list: ${(tamano / 1024 / 1024).toFixed(2)} MiB`);
-  cifras('Chromium: keystroke in the course-file editor (state + render + storage write)', tiempos);
-  cifras('  of which localStorage.setItem of the list', escrituras);
+  console.log('Chromium: keystrokes in the course-file editor');
+  if (base) await medir(`baseline (${process.env.MORQUIL_DIST_BASE})`, base.url);
+  await medir(`this build (${process.env.MORQUIL_DIST ?? 'dist/'})`, servidor.url);
 
   const filas = [['Nº', 'Nombre y apellidos']];
   for (let i = 1; i <= 2000; i += 1) filas.push([i, `Alumno ${String(i).padStart(4, '0')} Pérez Núñez`]);
@@ -91,4 +83,5 @@ try {
 } finally {
   await sesion.cerrar();
   await servidor.close();
+  await base?.close();
 }

@@ -5,36 +5,13 @@
 #include <cctype>
 #include <cstdint>
 
+#include "base/percent_decode.hpp"
+
 namespace morquil::assets {
 
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string percent_decode(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            const int hi = hex_value(text[i + 1]);
-            const int lo = hex_value(text[i + 2]);
-            if (hi >= 0 && lo >= 0) {
-                out += static_cast<char>(hi * 16 + lo);
-                i += 2;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
-}
 
 bool starts_with_at(std::string_view text, std::size_t at, std::string_view prefix) {
     return text.size() >= at + prefix.size() && text.substr(at, prefix.size()) == prefix;
@@ -199,7 +176,7 @@ std::string request_path(std::string_view uri) {
         path = uri;
     }
     if (path.ends_with('/')) path.remove_suffix(1);
-    std::string decoded = to_valid_utf8(percent_decode(path));
+    std::string decoded = to_valid_utf8(base::percent_decode(path));
     if (decoded.empty()) return "index.html";
     if (decoded.front() == '/') decoded.erase(0, 1);
     return decoded;

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "framework/secure_random.hpp"
+#include "base/secure_random.hpp"
 #include "framework/z85.hpp"
 
 namespace morquil::framework {
 
 Result<Builder> Builder::create() {
-    auto bytes = secure_random_bytes<16>();
+    auto bytes = base::secure_random_bytes<16>();
     if (!bytes) return bytes.error();
     Builder builder;
     builder.invoke_key_ = *z85_encode(*bytes);  // 16 bytes: always a multiple of four

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "base/percent_decode.hpp"
 #include "velm/ascii.hpp"
 #include "velm/curl_handles.hpp"
 
@@ -64,27 +65,6 @@ void encode_into(std::string& out, std::string_view in, Set in_set) {
     }
 }
 
-int hex_value(char c) {
-    if (is_digit(c)) return c - '0';
-    c = ascii_lower(c);
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-std::string percent_decode(std::string_view in) {
-    std::string out;
-    out.reserve(in.size());
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        if (in[i] == '%' && i + 2 < in.size() && hex_value(in[i + 1]) >= 0 && hex_value(in[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(hex_value(in[i + 1]) * 16 + hex_value(in[i + 2])));
-            i += 2;
-        } else {
-            out.push_back(in[i]);
-        }
-    }
-    return out;
-}
-
 bool single_dot(std::string_view s) { return s == "." || ascii_iequals(s, "%2e"); }
 bool double_dot(std::string_view s) {
     return s == ".." || ascii_iequals(s, ".%2e") || ascii_iequals(s, "%2e.") || ascii_iequals(s, "%2e%2e");
@@ -104,7 +84,7 @@ std::optional<std::uint64_t> ipv4_number(std::string_view part) {
     }
     std::uint64_t value = 0;
     for (const char c : part) {
-        const int d = hex_value(c);
+        const int d = base::hex_digit_value(c);
         if (d < 0 || static_cast<unsigned>(d) >= radix) return std::nullopt;
         value = std::min<std::uint64_t>(value * radix + static_cast<unsigned>(d), 1ULL << 40);  // saturate
     }
@@ -223,7 +203,7 @@ Result<std::string> parse_host(std::string_view input, bool special) {
         encode_into(out, input, in_c0_set);
         return out;
     }
-    const std::string domain = percent_decode(input);
+    const std::string domain = base::percent_decode(input);
     const bool ascii = std::none_of(domain.begin(), domain.end(), [](char c) { return (c & 0x80) != 0; });
     std::string ascii_domain = ascii_lower(domain);
     const bool punycode = ascii_domain.starts_with("xn--") || ascii_domain.find(".xn--") != std::string::npos;

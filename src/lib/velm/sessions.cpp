@@ -1,12 +1,11 @@
 #include "velm/sessions.hpp"
 
-#include <sys/random.h>
-
 #include <array>
-#include <cerrno>
 #include <exception>
 #include <random>
+#include <span>
 
+#include "base/secure_random.hpp"
 #include "velm/client.hpp"
 #include "velm/messages.hpp"
 
@@ -15,17 +14,10 @@ namespace {
 
 std::array<std::uint64_t, 2> random_keys() {
     std::array<std::uint64_t, 2> keys{};
-    auto* p = reinterpret_cast<unsigned char*>(keys.data());
-    std::size_t got = 0;
-    while (got < sizeof keys) {
-        const ssize_t n = getrandom(p + got, sizeof keys - got, 0);
-        if (n > 0) {
-            got += static_cast<std::size_t>(n);
-        } else if (errno != EINTR) {
-            std::random_device device;  // the system source by another road
-            for (auto& k : keys) k = (std::uint64_t{device()} << 32) | device();
-            return keys;
-        }
+    const auto bytes = std::as_writable_bytes(std::span(keys));
+    if (!base::fill_secure_random({reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()})) {
+        std::random_device device;  // the system source by another road
+        for (auto& k : keys) k = (std::uint64_t{device()} << 32) | device();
     }
     return keys;
 }

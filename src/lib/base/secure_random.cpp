@@ -1,4 +1,4 @@
-#include "framework/secure_random.hpp"
+#include "base/secure_random.hpp"
 
 #include <sys/random.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-namespace morquil::framework {
+namespace morquil::base {
 
 Result<void> fill_secure_random(std::span<std::uint8_t> out) {
     std::size_t done = 0;
@@ -22,4 +22,4 @@ Result<void> fill_secure_random(std::span<std::uint8_t> out) {
     return {};
 }
 
-}  // namespace morquil::framework
+}  // namespace morquil::base

@@ -1,6 +1,6 @@
 #pragma once
 
-// Bytes from the system's cryptographic random source.
+// Bytes from the system's cryptographic random source (getrandom, retried when interrupted).
 
 #include <array>
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 #include "framework/result.hpp"
 
-namespace morquil::framework {
+namespace morquil::base {
 
 Result<void> fill_secure_random(std::span<std::uint8_t> out);
 
@@ -19,4 +19,4 @@ Result<std::array<std::uint8_t, N>> secure_random_bytes() {
     return bytes;
 }
 
-}  // namespace morquil::framework
+}  // namespace morquil::base

@@ -1,0 +1,85 @@
+// Shared pieces of the keystroke benchmarks (Chromium and the real window): function bodies run in
+// the page, and the figures printed from their results.
+
+/** Stores one course file with `logos` logos of 512 KiB each and makes it the active one. */
+export function cuerpoSembrar(logos) {
+  return `
+    const logo = (i) => ({ id: 'logo_' + i, nombre: 'logo' + i + '.png', dataUrl: 'data:image/png;base64,' + 'A'.repeat(512 * 1024) });
+    const expediente = { id: 'BENCH/1', nombreAula: 'Aula', alumnos: [], modulos: [], logos: Array.from({ length: ${logos} }, (_, i) => logo(i)) };
+    localStorage.clear();
+    localStorage.setItem('morquil_expedientes', JSON.stringify([expediente]));
+    localStorage.setItem('morquil_expediente_activo', 'BENCH/1');
+    return true;`;
+}
+
+/**
+ * Types `teclas` keystrokes into the labelled field of the open course-file editor, one value and
+ * input event each, and times each from the event to the end of the next frame (a frame and a task
+ * after it: input to next paint, as the user sees it). Writes of the course-file list are timed
+ * too, and how long after the last keystroke the last value reached storage.
+ */
+export function cuerpoTecleo({ teclas = 120, etiqueta = 'Centro de formación' } = {}) {
+  return `
+    const campo = [...document.querySelectorAll('label')]
+      .find((l) => l.textContent.replace(/\\s*\\*\\s*$/, '').trim() === ${JSON.stringify(etiqueta)})?.control;
+    if (!campo) throw new Error('no field ' + ${JSON.stringify(etiqueta)});
+    const poner = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
+    const original = Storage.prototype.setItem;
+    const escrituras = [];
+    Storage.prototype.setItem = function (clave, valor) {
+      const t0 = performance.now();
+      original.call(this, clave, valor);
+      if (clave === 'morquil_expedientes') escrituras.push({ fin: performance.now(), duracion: performance.now() - t0, valor });
+    };
+    const canal = new MessageChannel();
+    const tarea = () => new Promise((r) => { canal.port1.onmessage = () => r(); canal.port2.postMessage(0); });
+    const cuadro = () => new Promise((r) => requestAnimationFrame(() => r()));
+    const calentamiento = 20;
+    const tiempos = [];
+    try {
+      campo.focus();
+      let ultima = 0;
+      for (let i = 0; i < ${teclas} + calentamiento; i += 1) {
+        const t0 = performance.now();
+        poner.call(campo, 'Centro ' + i);
+        campo.dispatchEvent(new Event('input', { bubbles: true }));
+        await cuadro();
+        await tarea();
+        ultima = performance.now();
+        if (i >= calentamiento) tiempos.push(ultima - t0);
+      }
+      const final = '"Centro ' + (${teclas} + calentamiento - 1) + '"';
+      const inicio = escrituras.length;
+      while (!escrituras.some((e) => e.valor.includes(final))) {
+        await new Promise((r) => setTimeout(r, 2));
+        if (performance.now() - ultima > 10000) throw new Error('the last value never reached storage');
+      }
+      const llegada = escrituras.find((e) => e.valor.includes(final));
+      return {
+        tiempos,
+        escrituras: escrituras.length,
+        duraciones: escrituras.map((e) => e.duracion),
+        llegadaMs: Math.max(0, llegada.fin - ultima),
+        escritasDespues: escrituras.length - inicio,
+        largo: llegada.valor.length,
+      };
+    } finally {
+      Storage.prototype.setItem = original;
+    }`;
+}
+
+export function cifras(nombre, tiempos) {
+  if (tiempos.length === 0) return console.log(`${nombre}: none`);
+  const orden = [...tiempos].sort((a, b) => a - b);
+  const p = (q) => orden[Math.min(orden.length - 1, Math.floor(q * orden.length))].toFixed(1);
+  const media = (orden.reduce((s, t) => s + t, 0) / orden.length).toFixed(1);
+  console.log(`${nombre}: n=${orden.length} mean=${media} p50=${p(0.5)} p95=${p(0.95)} max=${p(1)} ms`);
+}
+
+/** Prints one keystroke run. */
+export function informe(etiqueta, r) {
+  cifras(`  ${etiqueta}: keystroke, input to next paint`, r.tiempos);
+  console.log(`  ${etiqueta}: ${r.escrituras} writes of the ${(r.largo / 1048576).toFixed(2)} MiB list for ${r.tiempos.length + 20} keystrokes;` +
+    ` last value stored ${r.llegadaMs.toFixed(0)} ms after the last keystroke's frame`);
+  cifras(`  ${etiqueta}: localStorage.setItem of the list`, r.duraciones);
+}
