@@ -17,6 +17,8 @@ const permitido: Record<string, readonly string[]> = {
   directory: ['records', 'ui', 'host'],
   suggestions: ['records', 'ui', 'host'],
   issuer: ['records', 'ui'],
+  // the profile screen mounts the CV screens; they never reach back into it
+  profile: ['records', 'ui', 'host', 'cv'],
   cv: ['records', 'ui', 'host'],
 };
 
