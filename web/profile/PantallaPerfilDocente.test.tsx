@@ -55,7 +55,7 @@ describe('PantallaPerfilDocente', () => {
     const barra = screen.getByRole('progressbar', { name: T.nombreBarra });
     expect(barra).toHaveAttribute('aria-valuenow', '0');
     expect(screen.getByRole('button', { name: T.vistaPrevia })).toBeDisabled();
-    expect(screen.getByRole('button', { name: T.importarCV })).toBeDisabled();
+    expect(screen.getByRole('button', { name: T.importarCV })).toBeEnabled();
     expect(screen.getByRole('button', { name: T.generarCV })).toBeDisabled();
 
     const botones = screen.getAllByRole('heading', { level: 2 }).slice(1).map((h) => within(h).getByRole('button'));

@@ -1,4 +1,5 @@
 import type { ComponentType } from 'react';
+import { ImportarCVDiferido } from '../cv/importacion/ImportarCVDiferido';
 import type { PerfilDocente } from '../records/perfil';
 
 // Where the CV screens plug into the profile screen. Each is optional: while one is missing its
@@ -47,4 +48,4 @@ export interface VistasCV {
 }
 
 /** The CV screens the page ships with. */
-export const VISTAS_CV: VistasCV = {};
+export const VISTAS_CV: VistasCV = { ImportacionCV: ImportarCVDiferido };
