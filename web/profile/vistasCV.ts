@@ -1,5 +1,8 @@
 import type { ComponentType } from 'react';
 import { ImportarCVDiferido } from '../cv/importacion/ImportarCVDiferido';
+import { GenerarCV } from '../cv/versiones/GenerarCV';
+import { MisCurriculums } from '../cv/versiones/MisCurriculums';
+import { crearConfiguracionCV, guardarVersionCV } from '../cv/versiones/versionesCV';
 import type { PerfilDocente } from '../records/perfil';
 
 // Where the CV screens plug into the profile screen. Each is optional: while one is missing its
@@ -48,4 +51,8 @@ export interface VistasCV {
 }
 
 /** The CV screens the page ships with. */
-export const VISTAS_CV: VistasCV = { ImportacionCV: ImportarCVDiferido };
+export const VISTAS_CV: VistasCV = {
+  ImportacionCV: ImportarCVDiferido,
+  asistente: { Vista: GenerarCV, crearVersion: (perfil) => crearConfiguracionCV(perfil), guardarVersion: guardarVersionCV },
+  MisCurriculums,
+};
