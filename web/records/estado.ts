@@ -1,3 +1,4 @@
+import type { Factura } from './facturas';
 import type { Expediente, Notas, TipoNota } from './tipos';
 
 // The working state that AplicacionPrincipal holds and hands to the screens.
@@ -8,7 +9,7 @@ export interface EstadoTrabajo {
   notas: Notas;
   expedienteId: string;
   perfil: unknown;
-  facturas: unknown[];
+  facturas: Factura[];
   historialSeries: Record<string, number>;
   datosProfesionales: Record<string, unknown>;
   alumno: string;
