@@ -17,6 +17,7 @@ const permitido: Record<string, readonly string[]> = {
   directory: ['records', 'ui', 'host'],
   suggestions: ['records', 'ui', 'host'],
   issuer: ['records', 'ui'],
+  invoicing: ['records', 'ui', 'host'],
 };
 
 function archivos(carpeta: string): string[] {

@@ -76,7 +76,7 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
 
   it('shows the entries of screens not built yet as disabled', () => {
     render(<AplicacionPrincipal />);
-    for (const t of [ENTRADAS.perfilDocente.titulo, ENTRADAS.facturacion.titulo]) {
+    for (const t of [ENTRADAS.perfilDocente.titulo]) {
       expect(entrada(t, true)).toBeDisabled();
     }
     expect(entrada(ENTRADAS.centrosFormacion.titulo, true)).toBeEnabled();
