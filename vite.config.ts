@@ -11,6 +11,8 @@ export default defineConfig({
   base: '/',
   plugins: [react(), tailwindcss()],
   server: { port: 5173, strictPort: true },
+  // Workers are module workers: the PDF reader's worker module reads import.meta.
+  worker: { format: 'es' },
   build: {
     outDir: resolve(import.meta.dirname, 'dist'),
     emptyOutDir: true,

@@ -1,5 +1,5 @@
 import { readdirSync, readFileSync } from 'node:fs';
-import { join, relative } from 'node:path';
+import { dirname, join, relative } from 'node:path';
 
 // Imports flow one way: the shell over the areas, the areas over the shared records, primitives and
 // host contract. Shared helpers that an area owns (the marks calculation, the document escaping and
@@ -18,6 +18,7 @@ const permitido: Record<string, readonly string[]> = {
   suggestions: ['records', 'ui', 'host'],
   issuer: ['records', 'ui'],
   invoicing: ['records', 'ui', 'host'],
+  cv: ['records', 'ui', 'host'],
 };
 
 function archivos(carpeta: string): string[] {
@@ -30,9 +31,14 @@ const produccion = archivos(raiz)
   .map((ruta) => relative(raiz, ruta))
   .filter((ruta) => !/\.test\.tsx?$|Prueba|fixturas/.test(ruta));
 
+// Imports that leave the file's own area, as paths from web/ (files in an area's sub-folders
+// reach the others through more than one "../").
 function importaciones(ruta: string): string[] {
   const texto = readFileSync(join(raiz, ruta), 'utf8');
-  return [...texto.matchAll(/from '\.\.\/([^']+)'/g)].map((m) => m[1] ?? '');
+  const area = ruta.split('/')[0] ?? '';
+  return [...texto.matchAll(/from '(\.\.?\/[^']+)'/g)]
+    .map((m) => relative(raiz, join(raiz, dirname(ruta), m[1] ?? '')))
+    .filter((destino) => !destino.startsWith(`${area}/`));
 }
 
 describe('arquitectura de la página', () => {

@@ -178,36 +178,66 @@ describe('course files, import and marks in Chromium', () => {
     }
   });
 
-  test('number fields take decimals typed key by key; an emptied one stores 0', async () => {
-    const { page, cerrar, errores } = await abrirPagina();
+  test('number fields read a decimal comma or point under an en-US browser locale; an emptied one stores 0', async () => {
+    // en-US: a number input there would read "12,35" as 1235 and "1,5" as 15.
+    const sesion = await abrirNavegador({ puente: true, opcionesContexto: { locale: 'en-US' } });
+    const { page, cerrar } = sesion;
+    const errores = [];
+    page.on('pageerror', (e) => errores.push(String(e)));
+    page.on('dialog', (d) => d.accept());
     try {
+      await page.goto(`${servidor.url}/app.html`);
+      assert.equal(await page.evaluate(() => navigator.language), 'en-US');
       await page.getByRole('button', { name: 'Nuevo expediente' }).click();
-      const facturacion = () =>
-        page.evaluate(() => JSON.parse(localStorage.getItem('morquil_expedientes'))[0].datosFacturacion);
-      for (const [etiqueta, tecleado, esperado] of [
-        ['Precio por hora', '0.05', 0.05],
-        ['Horas totales del curso', '1.05', 1.05],
+      const expediente = () => page.evaluate(() => JSON.parse(localStorage.getItem('morquil_expedientes'))[0]);
+      for (const [etiqueta, tecleado, esperado, mostrado] of [
+        ['Precio por hora', '12,35', 12.35, '12,35'],
+        ['Horas totales del curso', '1,5', 1.5, '1,5'],
+        ['Precio por hora', '0.05', 0.05, '0,05'],
       ]) {
-        await page.getByLabel(etiqueta).click();
+        const campo = page.getByLabel(etiqueta);
+        await campo.click();
+        await page.keyboard.press('Control+A');
         await page.keyboard.type(tecleado);
-        assert.equal(await page.getByLabel(etiqueta).inputValue(), tecleado);
+        assert.equal(await campo.inputValue(), tecleado, 'shown as typed while typing');
+        const clave = etiqueta === 'Precio por hora' ? 'precioHora' : 'horasTotales';
+        assert.equal((await expediente()).datosFacturacion[clave], esperado, `${etiqueta} ${tecleado}`);
+        await page.keyboard.press('Tab');
+        assert.equal(await campo.inputValue(), mostrado);
       }
-      assert.deepEqual([(await facturacion()).precioHora, (await facturacion()).horasTotales], [0.05, 1.05]);
 
       const horas = page.getByLabel('Horas totales del curso');
       await horas.click();
       await page.keyboard.press('Control+A');
       await page.keyboard.press('Backspace');
-      assert.equal((await facturacion()).horasTotales, 0);
+      assert.equal((await expediente()).datosFacturacion.horasTotales, 0);
       await page.keyboard.press('Tab');
       assert.equal(await horas.inputValue(), '0');
 
       await page.getByRole('button', { name: 'Añadir módulo' }).click();
       await page.getByLabel('Evaluaciones MF').click();
       await page.keyboard.press('Control+A');
-      await page.keyboard.type('2.5');
-      const cuenta = await page.evaluate(() => JSON.parse(localStorage.getItem('morquil_expedientes'))[0].modulos[0].evaluacionesModulo);
-      assert.equal(cuenta, 2.5);
+      await page.keyboard.type('2,5');
+      assert.equal((await expediente()).modulos[0].evaluacionesModulo, 2.5);
+
+      // a mark 6,5 is stored as 6.5 and shown as 6,50; a rating 7,5 survives "Guardar"
+      await page.getByRole('button', { name: 'Ver alumnos' }).click();
+      await page.getByPlaceholder('Nombre y apellidos del alumno/a').fill('ana');
+      await page.getByRole('button', { name: 'Añadir alumno' }).click();
+      await page.getByLabel('Nota', { exact: true }).fill('6,5');
+      await page.getByRole('button', { name: 'Guardar nota' }).click();
+      const notas = await page.evaluate(() => JSON.parse(localStorage.getItem('morquil_notas')));
+      assert.equal(Object.values(notas)[0].evaluaciones.E1, '6.5');
+      const fila = page.getByRole('row', { name: /ANA/ });
+      assert.equal(await fila.getByRole('cell').first().textContent(), '6,50');
+
+      await page.getByRole('button', { name: 'Seguimiento' }).click();
+      await page.getByLabel('Asistencia: 0-10').click();
+      await page.keyboard.type('7,5');
+      await page.getByRole('button', { name: 'Guardar', exact: true }).click();
+      await page.getByRole('button', { name: 'Seguimiento' }).click();
+      assert.equal(await page.getByLabel('Asistencia: 0-10').inputValue(), '7,5');
+      assert.equal((await expediente()).seguimientos.ANA.actitud.asistencia.valoracion, '7.5');
       assert.deepEqual(errores, []);
     } finally {
       await cerrar();

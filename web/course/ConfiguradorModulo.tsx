@@ -3,7 +3,8 @@ import { modulosDe, unidadesDe } from '../records/lectores';
 import type { Expediente, Modulo, UnidadFormativa } from '../records/tipos';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
 import type { ManejadoresCurso } from './manejadores';
-import { Campo, CampoNumero, claseBotonPeligro, claseCampo, texto } from './campos';
+import { CampoDecimal } from '../ui/CampoDecimal';
+import { Campo, claseBotonPeligro, claseCampo, texto } from './campos';
 import { TEXTOS_CONFIGURADOR as T } from './texts';
 
 export interface ConfiguradorModuloProps
@@ -25,11 +26,18 @@ export interface ConfiguradorModuloProps
   unidadId: string;
 }
 
-function CampoCantidad({ etiqueta, valor, cambiar }: { etiqueta: string; valor: unknown; cambiar: (v: string) => void }) {
+function CampoCantidad({ etiqueta, valor, cambiar }: { etiqueta: string; valor: unknown; cambiar: (v: number) => void }) {
   return (
     <Campo etiqueta={etiqueta}>
       {(id) => (
-        <CampoNumero id={id} min={1} max={12} className={claseCampo} valor={valor} onChange={(e) => cambiar(e.target.value)} />
+        <CampoDecimal
+          id={id}
+          min={1}
+          max={12}
+          className={claseCampo}
+          valor={valor}
+          onCambio={({ numero }) => cambiar(numero ?? 0)}
+        />
       )}
     </Campo>
   );

@@ -1,10 +1,11 @@
 import { Building2, Calculator, ImagePlus, Layers, Settings2, Trash2, Users } from 'lucide-react';
-import { type ChangeEvent, type ReactNode, useState } from 'react';
+import { type ReactNode, useState } from 'react';
 import { alumnosDe, logosDe, modulosDe } from '../records/lectores';
 import type { DatosFacturacion, Expediente } from '../records/tipos';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
 import type { EventoArchivo } from './manejadores';
-import { Campo, CampoNumero, claseCampo, texto } from './campos';
+import { CampoDecimal } from '../ui/CampoDecimal';
+import { Campo, claseCampo, texto } from './campos';
 import { CAMPOS_EXPEDIENTE, CAMPOS_FACTURACION, TEXTOS_EDITOR as T } from './texts';
 
 export interface EditorExpedienteProps {
@@ -29,11 +30,6 @@ function Tile({ icono, etiqueta, valor }: { icono: ReactNode; etiqueta: string; 
 }
 
 /** The number a number field holds; an emptied field gives 0. */
-function numeroDelCampo(evento: ChangeEvent<HTMLInputElement>): number {
-  const n = evento.target.valueAsNumber;
-  return Number.isFinite(n) ? n : 0;
-}
-
 export function EditorExpediente({
   expediente,
   actualizarExpediente,
@@ -160,13 +156,13 @@ export function EditorExpediente({
                   >
                     {(id) =>
                       definicion.tipo === 'number' ? (
-                        <CampoNumero
+                        <CampoDecimal
                           id={id}
                           min={0}
                           step={0.01}
                           className={claseCampo}
                           valor={datos[definicion.campo]}
-                          onChange={(e) => cambiarFacturacion(definicion.campo, numeroDelCampo(e))}
+                          onCambio={({ numero }) => cambiarFacturacion(definicion.campo, numero ?? 0)}
                         />
                       ) : (
                         <input

@@ -2,6 +2,7 @@ import { Save } from 'lucide-react';
 import { alumnosDe } from '../records/lectores';
 import type { EntradaNotas, Expediente, Modulo, TipoNota, UnidadFormativa } from '../records/tipos';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
+import { CampoDecimal } from '../ui/CampoDecimal';
 import { type NotaCalculada, etiquetaResultado, formatearNota } from './calculoNotas';
 import { Campo, claseCampo } from './campos';
 import { TEXTOS_CONFIGURADOR, TEXTOS_NOTAS as T } from './texts';
@@ -100,16 +101,15 @@ export function InsertarNota({
           </Campo>
           <Campo etiqueta={T.nota}>
             {(id) => (
-              <input
+              <CampoDecimal
                 id={id}
-                type="number"
                 step={0.01}
                 min={0}
                 max={10}
                 placeholder={T.placeholderNota}
                 className={claseCampo}
-                value={nota}
-                onChange={(e) => setNota(e.target.value)}
+                valor={nota}
+                onTexto={setNota}
               />
             )}
           </Campo>

@@ -1,6 +1,7 @@
 import { cuentaEvaluaciones } from '../records/evaluaciones';
 import { textoGuardado as texto } from '../records/lectores';
 import type { EntradaNotas } from '../records/tipos';
+import { leerDecimal } from '../ui/decimal';
 
 // Marks are kept as texts; every calculation reads them here, so the screen, the
 // individual report and the diplomas give the same figures.
@@ -10,8 +11,6 @@ export type NotaCalculada = number | '';
 
 export { MAX_EVALUACIONES } from '../records/evaluaciones';
 
-const NUMERO_DECIMAL = /^\s*[+-]?(?:\d+(?:\.\d*)?|\.\d+)(?:[eE][+-]?\d+)?\s*$/;
-
 /** The text with its first comma replaced by a point; empty text for empty, null or missing. */
 export function normalizarNota(valor: unknown): string {
   if (valor === undefined || valor === null || valor === '') return '';
@@ -20,11 +19,7 @@ export function normalizarNota(valor: unknown): string {
 
 /** The value as a finite number when it reads as a decimal number, else null. */
 export function leerNota(valor: unknown): number | null {
-  if (typeof valor === 'number') return Number.isFinite(valor) ? valor : null;
-  const texto = normalizarNota(valor);
-  if (texto === '' || !NUMERO_DECIMAL.test(texto)) return null;
-  const numero = Number(texto);
-  return Number.isFinite(numero) ? numero : null;
+  return leerDecimal(typeof valor === 'number' ? valor : normalizarNota(valor));
 }
 
 // Rounds to two decimals on the exact binary value: nearest, and on an exact tie the larger.

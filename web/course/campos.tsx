@@ -1,4 +1,4 @@
-import { type InputHTMLAttributes, type ReactNode, useId, useState } from 'react';
+import { type ReactNode, useId } from 'react';
 
 // Form pieces shared by the course screens.
 
@@ -11,36 +11,6 @@ export const claseBotonPeligro = 'border-red-300! text-red-700! hover:bg-red-50!
 /** A stored text or number as field text; anything else reads as empty. */
 export function texto(valor: unknown): string {
   return typeof valor === 'string' || typeof valor === 'number' ? String(valor) : '';
-}
-
-function valorNumerico(valor: unknown): string | number {
-  return typeof valor === 'number' && Number.isFinite(valor) ? valor : texto(valor);
-}
-
-type PropsCampoNumero = Omit<InputHTMLAttributes<HTMLInputElement>, 'value' | 'type'> & { valor: unknown };
-
-/**
- * A number field that stores at each change. While it has the focus it shows the text as typed:
- * drawing the stored number back would turn a half-typed "1.0" into "1" and an emptied field into
- * "0" under the cursor. On leaving it shows the stored value (0 for an emptied field).
- */
-export function CampoNumero({ valor, onChange, onBlur, ...resto }: PropsCampoNumero) {
-  const [borrador, setBorrador] = useState<string | null>(null);
-  return (
-    <input
-      {...resto}
-      type="number"
-      value={borrador ?? valorNumerico(valor)}
-      onChange={(e) => {
-        setBorrador(e.target.value);
-        onChange?.(e);
-      }}
-      onBlur={(e) => {
-        setBorrador(null);
-        onBlur?.(e);
-      }}
-    />
-  );
 }
 
 /** A labelled field: the label above, the control made by `children` with the id that ties them. */

@@ -150,16 +150,28 @@ describe('course-file editor', () => {
     expect(campo).toHaveValue('');
   });
 
-  it('an emptied hours field stores 0 and shows 0 once left; while typed it keeps the text', async () => {
+  it('number fields read a decimal comma or point, store 0 when emptied and never take text that is not a number', async () => {
     const { usuario } = montar(hacerEstado({ expedientes: [hacerExpediente('A')], editandoExpediente: true }));
     const horas = screen.getByLabelText('Horas totales del curso');
-    await usuario.type(horas, '40');
-    expect(ultimo.expedientes[0]?.datosFacturacion.horasTotales).toBe(40);
+    const precio = screen.getByLabelText('Precio por hora');
+    await usuario.type(precio, '12,35');
+    expect(ultimo.expedientes[0]?.datosFacturacion.precioHora).toBe(12.35);
+    await usuario.type(horas, '1.5');
+    expect(ultimo.expedientes[0]?.datosFacturacion.horasTotales).toBe(1.5);
+    await usuario.tab();
+    expect(horas).toHaveValue('1,5');
     await usuario.clear(horas);
     expect(ultimo.expedientes[0]?.datosFacturacion.horasTotales).toBe(0);
     expect(horas).toHaveDisplayValue('');
     await usuario.tab();
-    expect(horas).toHaveValue(0);
+    expect(horas).toHaveValue('0');
+    // text that is not a number stays on screen, marked, and the stored price is kept
+    await usuario.clear(precio);
+    await usuario.type(precio, '12,3x');
+    await usuario.tab();
+    expect(ultimo.expedientes[0]?.datosFacturacion.precioHora).toBe(12.3);
+    expect(precio).toHaveValue('12,3x');
+    expect(precio).toHaveAttribute('aria-invalid', 'true');
   });
 
   it('adds a logo to the course file chosen, then removes it', async () => {
@@ -231,12 +243,12 @@ describe('marks', () => {
       await usuario.type(nota, valor);
       await usuario.click(guardar);
       expect(ultimo.notas).toEqual({});
-      expect(nota).toHaveValue(Number(valor));
+      expect(nota).toHaveValue(valor.replace('.', ','));
     }
     await usuario.clear(nota);
     await usuario.type(nota, '0');
     await usuario.click(guardar);
-    expect(nota).toHaveValue(null);
+    expect(nota).toHaveValue('');
     await usuario.selectOptions(screen.getByLabelText('Tipo de nota'), 'E2 - Evaluación');
     await usuario.type(nota, '10');
     await usuario.click(guardar);

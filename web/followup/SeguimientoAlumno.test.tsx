@@ -57,8 +57,6 @@ describe('SeguimientoAlumno', { timeout: 20_000 }, () => {
     const valoraciones = screen.getAllByPlaceholderText(T.placeholderValoracion);
     expect(valoraciones).toHaveLength(8);
     expect(valoraciones.every((v) => (v as HTMLInputElement).value === '')).toBe(true);
-    expect(valoraciones[0]).toHaveAttribute('min', '0');
-    expect(valoraciones[0]).toHaveAttribute('max', '10');
     expect(screen.getAllByPlaceholderText(T.placeholderObservaciones)).toHaveLength(12);
     expect(screen.getByPlaceholderText(T.placeholderComentarios)).toHaveAttribute('rows', '6');
     expect(guardado()).toBeUndefined();
@@ -116,11 +114,26 @@ describe('SeguimientoAlumno', { timeout: 20_000 }, () => {
   it('shows the parts an older record lacks as empty and stores the record complete at the first change', async () => {
     const { guardado, user } = montar('ANA', { ANA: { comentarios: 'de una copia antigua' } });
     expect(screen.getByLabelText(T.seccionComentarios)).toHaveValue('de una copia antigua');
-    expect(screen.getByLabelText(E.valoracion('Conducta'))).toHaveValue(null);
+    expect(screen.getByLabelText(E.valoracion('Conducta'))).toHaveValue('');
     await user.type(screen.getByLabelText(E.valoracion('Conducta')), '7');
     expect(guardado()).toMatchObject({ comentarios: 'de una copia antigua', historial: [], equipo: { destacado: '' } });
     expect(Object.keys(guardado()?.actitud ?? {})).toHaveLength(8);
     expect(guardado()?.actitud.conducta.valoracion).toBe('7');
+  });
+
+  it('a rating takes a decimal comma, is stored with a point and its arrow keys stay within 0 and 10', async () => {
+    const { guardado, user } = montar();
+    const campo = screen.getByLabelText(E.valoracion('Esfuerzo'));
+    await user.type(campo, '7,5');
+    expect(guardado()?.actitud.esfuerzo.valoracion).toBe('7.5');
+    await user.tab();
+    expect(campo).toHaveValue('7,5');
+    await user.clear(campo);
+    await user.type(campo, '9,5{ArrowUp}{ArrowUp}');
+    expect(guardado()?.actitud.esfuerzo.valoracion).toBe('10');
+    await user.type(campo, 'x');
+    expect(campo).toHaveAttribute('aria-invalid', 'true');
+    expect(guardado()?.actitud.esfuerzo.valoracion).toBe('10');
   });
 
   it('closes through "Guardar"', async () => {

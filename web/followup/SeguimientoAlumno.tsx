@@ -1,5 +1,6 @@
 import { ClipboardList } from 'lucide-react';
 import { useState, type ChangeEvent, type ReactNode } from 'react';
+import { CampoDecimal } from '../ui/CampoDecimal';
 import { ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
 import type { Expediente, Seguimiento } from '../records/tipos';
 import { generarInformeSeguimiento } from './informeSeguimiento';
@@ -152,16 +153,15 @@ export function SeguimientoAlumno({
             return (
               <div key={clave} className="grid grid-cols-1 items-center gap-2 md:grid-cols-12">
                 <span className="text-sm font-medium text-slate-800 md:col-span-4">{panel}</span>
-                <input
-                  type="number"
+                <CampoDecimal
                   min={0}
                   max={10}
                   aria-label={ETIQUETAS_CAMPOS.valoracion(panel)}
                   placeholder={T.placeholderValoracion}
                   className={`${CAMPO} text-center font-bold md:col-span-2`}
-                  value={item.valoracion ?? ''}
-                  onChange={(e) =>
-                    guardar(conItemActitud(registro, clave, { valoracion: e.target.value, observaciones: item.observaciones ?? '' }))
+                  valor={item.valoracion ?? ''}
+                  onCambio={({ texto }) =>
+                    guardar(conItemActitud(registro, clave, { valoracion: texto, observaciones: item.observaciones ?? '' }))
                   }
                 />
                 <input

@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { cargarEstado } from './carga';
 import { CLAVES } from './claves';
 import { datosProfesionalesVacios } from './datosProfesionales';
+import { perfilVacio } from './perfil';
 
 function almacenCon(valores: Record<string, string>): Storage {
   const mapa = new Map(Object.entries(valores));
@@ -15,7 +16,7 @@ function almacenCon(valores: Record<string, string>): Storage {
 describe('cargarEstado', () => {
   it('empty storage gives empty records', () => {
     const e = cargarEstado(almacenCon({}));
-    expect(e).toMatchObject({ expedientes: [], notas: {}, expedienteId: '', perfil: {}, facturas: [], historialSeries: {} });
+    expect(e).toMatchObject({ expedientes: [], notas: {}, expedienteId: '', perfil: perfilVacio(), facturas: [], historialSeries: {} });
     expect(e.datosProfesionales).toEqual(datosProfesionalesVacios);
     expect(e.tipoNota).toBe('E1');
   });
@@ -32,7 +33,7 @@ describe('cargarEstado', () => {
         [CLAVES.datosProfesionales]: roto,
       }),
     );
-    expect(e).toMatchObject({ expedientes: [], notas: {}, perfil: {}, facturas: [], historialSeries: {} });
+    expect(e).toMatchObject({ expedientes: [], notas: {}, perfil: perfilVacio(), facturas: [], historialSeries: {} });
     expect(e.datosProfesionales).toEqual(datosProfesionalesVacios);
   });
 

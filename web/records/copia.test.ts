@@ -4,6 +4,7 @@ import { construirCopia, nombreArchivoCopia, restaurarCopia, textoCopia } from '
 import type { EstadoTrabajo } from './estado';
 import { normalizarExpedientes } from './expediente';
 import { normalizarFacturas } from './facturas';
+import { normalizarPerfil, perfilVacio } from './perfil';
 
 function estadoCon(cambios: Partial<EstadoTrabajo> = {}): EstadoTrabajo {
   return {
@@ -11,7 +12,7 @@ function estadoCon(cambios: Partial<EstadoTrabajo> = {}): EstadoTrabajo {
     expedientes: normalizarExpedientes([{ id: 'ACTUAL', alumnos: [] }]),
     notas: { 'ACTUAL__ANA__m1': { evaluaciones: { E1: '5' }, examenFinal1: '', examenFinal2: '' } },
     expedienteId: 'ACTUAL',
-    perfil: { nombre: 'Perfil actual' },
+    perfil: normalizarPerfil({ informacionPersonal: { nombre: 'Perfil actual' } }),
     facturas: normalizarFacturas([{ id: 'f1', numero: 'R/001' }]),
     historialSeries: { R: 1 },
     datosProfesionales: { nombre: 'Emisor actual' },
@@ -76,8 +77,8 @@ describe('restaurarCopia', () => {
   it.each([
     ['sin notas vacía el mapa', { expedientes: [] }, (e: EstadoTrabajo) => e.notas, {}],
     ['notas null vacía el mapa', { expedientes: [], notas: null }, (e: EstadoTrabajo) => e.notas, {}],
-    ['perfil null: perfil vacío', { expedientes: [], perfilDocente: null }, (e: EstadoTrabajo) => e.perfil, {}],
-    ['sin perfil: se conserva', { expedientes: [] }, (e: EstadoTrabajo) => e.perfil, { nombre: 'Perfil actual' }],
+    ['perfil null: perfil vacío', { expedientes: [], perfilDocente: null }, (e: EstadoTrabajo) => e.perfil, perfilVacio()],
+    ['sin perfil: se conserva', { expedientes: [] }, (e: EstadoTrabajo) => e.perfil.informacionPersonal.nombre, 'Perfil actual'],
     ['sin facturas: se conservan', { expedientes: [] }, (e: EstadoTrabajo) => e.facturas.map((f) => [f.id, f.numero]), [['f1', 'R/001']]],
     ['contadores R:3 con facturas hasta R/005', { expedientes: [], facturas: [{ id: 'a', numero: 'R/005' }, { id: 'b', numero: 'R/004' }], seriesFacturacion: { R: 3 } }, (e: EstadoTrabajo) => e.historialSeries, { R: 5 }],
     ['sin contadores: los actuales subidos a las facturas restauradas', { expedientes: [], facturas: [{ id: 'a', numero: 'R/004' }] }, (e: EstadoTrabajo) => e.historialSeries, { R: 4 }],

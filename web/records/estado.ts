@@ -1,14 +1,13 @@
 import type { Factura } from './facturas';
+import type { PerfilDocente } from './perfil';
 import type { Expediente, Notas, TipoNota } from './tipos';
 
 // The working state that AplicacionPrincipal holds and hands to the screens.
-// Records of the professional side (profile, issuer data, invoices, counters) are kept
-// as opaque values until the screens that own them are built.
 export interface EstadoTrabajo {
   expedientes: Expediente[];
   notas: Notas;
   expedienteId: string;
-  perfil: unknown;
+  perfil: PerfilDocente;
   facturas: Factura[];
   historialSeries: Record<string, number>;
   datosProfesionales: Record<string, unknown>;

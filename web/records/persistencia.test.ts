@@ -2,6 +2,7 @@ import { describe, expect, it, vi } from 'vitest';
 import { CLAVES } from './claves';
 import { estadoVacio } from './carga';
 import { escritorLocal, guardarCambios, type Memoria } from './persistencia';
+import { perfilVacio } from './perfil';
 
 function almacenQueFalla(falla: (clave: string) => boolean) {
   const datos = new Map<string, string>();
@@ -26,7 +27,7 @@ describe('guardarCambios', () => {
       [CLAVES.expedientes]: '[]',
       [CLAVES.notas]: '{}',
       [CLAVES.expedienteActivo]: '',
-      [CLAVES.perfilDocente]: '{}',
+      [CLAVES.perfilDocente]: JSON.stringify(perfilVacio()),
       [CLAVES.facturas]: '[]',
       [CLAVES.seriesFacturacion]: '{}',
       [CLAVES.datosProfesionales]: expect.stringContaining('"nombre":""'),

@@ -9,3 +9,14 @@ export const TEXTOS_REGISTROS = {
   almacenamientoFallido:
     'No se han podido guardar los últimos cambios en el almacenamiento local. Tus datos siguen abiertos en esta ventana y se volverá a intentar guardar con el próximo cambio. Exporta una copia de seguridad para no perderlos.',
 } as const;
+
+// Section statuses and one-line summaries of the teacher profile, shown as they stand.
+export const TEXTOS_PERFIL = {
+  sinCompletar: 'Sin completar',
+  enProgreso: 'En progreso',
+  completa: 'Completa',
+  sinRegistros: 'Sin registros',
+  sinDatos: 'Sin datos',
+  registros: (n: number) => `${n} ${n === 1 ? 'registro' : 'registros'}`,
+  datosAnadidos: (n: number) => `${n} datos añadidos`,
+} as const;

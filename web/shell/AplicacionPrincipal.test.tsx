@@ -6,6 +6,7 @@ import { TEXTOS_EXPEDIENTES } from '../course/texts';
 import { textos as TEXTOS_CENTROS } from '../directory/texts';
 import type { Escritor } from '../records/persistencia';
 import { escritorLocal } from '../records/persistencia';
+import { perfilVacio } from '../records/perfil';
 import { AplicacionPrincipal } from './AplicacionPrincipal';
 import { ENTRADAS, GRUPOS, TEXTOS_SHELL } from './texts';
 
@@ -48,7 +49,7 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
     expect(localStorage.getItem(CLAVES.expedientes)).toBe('[]');
     expect(localStorage.getItem(CLAVES.notas)).toBe('{}');
     expect(localStorage.getItem(CLAVES.expedienteActivo)).toBe('');
-    expect(localStorage.getItem(CLAVES.perfilDocente)).toBe('{}');
+    expect(localStorage.getItem(CLAVES.perfilDocente)).toBe(JSON.stringify(perfilVacio()));
     expect(localStorage.getItem(CLAVES.facturas)).toBe('[]');
     expect(localStorage.getItem(CLAVES.seriesFacturacion)).toBe('{}');
     expect(JSON.parse(localStorage.getItem(CLAVES.datosProfesionales) ?? 'null')).toMatchObject({ nombre: '', iban: '' });

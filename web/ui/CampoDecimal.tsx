@@ -1,0 +1,101 @@
+import { type InputHTMLAttributes, type KeyboardEvent, useState } from 'react';
+import { leerDecimal, pasoDecimal, textoDecimal, textoNormalizado } from './decimal';
+import { TEXTOS_UI } from './texts';
+
+/** A change that can be stored: `texto` trimmed with a decimal point ('' when emptied), and its number. */
+export interface LecturaDecimal {
+  texto: string;
+  numero: number | null;
+}
+
+export type CampoDecimalProps = Omit<
+  InputHTMLAttributes<HTMLInputElement>,
+  'value' | 'type' | 'inputMode' | 'onChange' | 'min' | 'max' | 'step'
+> & {
+  /** The stored value, shown with a decimal comma while the field is not being edited. */
+  valor: unknown;
+  /** Every change that is empty or reads as a number; text that is not a number is never passed here. */
+  onCambio?: (lectura: LecturaDecimal) => void;
+  /** Every change, as typed. */
+  onTexto?: (texto: string) => void;
+  /** Limits and step of the arrow keys, as a spin button's. */
+  min?: number;
+  max?: number;
+  step?: number;
+};
+
+interface Borrador {
+  texto: string;
+  base: unknown;
+}
+
+function esInvalido(texto: string): boolean {
+  return texto.trim() !== '' && leerDecimal(texto) === null;
+}
+
+/**
+ * A number field whose text the page reads: a text input with a decimal keyboard. While it has the
+ * focus it shows the text as typed; text that is not a number is marked and kept on screen (also
+ * after leaving the field, until the stored value changes), never turned into 0 or empty behind the
+ * user's back.
+ */
+export function CampoDecimal({
+  valor,
+  onCambio,
+  onTexto,
+  min,
+  max,
+  step,
+  className = '',
+  onFocus,
+  onBlur,
+  onKeyDown,
+  ...resto
+}: CampoDecimalProps) {
+  const [borrador, setBorrador] = useState<Borrador | null>(null);
+  const [enFoco, setEnFoco] = useState(false);
+  const vigente = borrador && (enFoco || Object.is(borrador.base, valor)) ? borrador.texto : null;
+  const invalido = vigente !== null && esInvalido(vigente);
+
+  const escribir = (texto: string) => {
+    setBorrador({ texto, base: valor });
+    onTexto?.(texto);
+    if (!esInvalido(texto)) {
+      const normalizado = textoNormalizado(texto);
+      onCambio?.({ texto: normalizado, numero: normalizado === '' ? null : leerDecimal(normalizado) });
+    }
+  };
+
+  const flechas = (e: KeyboardEvent<HTMLInputElement>) => {
+    onKeyDown?.(e);
+    if (e.defaultPrevented || (e.key !== 'ArrowUp' && e.key !== 'ArrowDown')) return;
+    e.preventDefault();
+    const actual = leerDecimal(vigente ?? valor);
+    escribir(textoDecimal(pasoDecimal(actual, e.key === 'ArrowUp' ? 1 : -1, step, min, max)));
+  };
+
+  return (
+    <input
+      {...resto}
+      type="text"
+      inputMode="decimal"
+      autoComplete="off"
+      aria-invalid={invalido || undefined}
+      title={invalido ? TEXTOS_UI.numeroNoValido : resto.title}
+      className={invalido ? `${className} border-red-500! bg-red-50!` : className}
+      value={vigente ?? textoDecimal(valor)}
+      onFocus={(e) => {
+        setEnFoco(true);
+        if (vigente === null) setBorrador(null);
+        onFocus?.(e);
+      }}
+      onBlur={(e) => {
+        setEnFoco(false);
+        setBorrador(vigente !== null && esInvalido(vigente) ? { texto: vigente, base: valor } : null);
+        onBlur?.(e);
+      }}
+      onChange={(e) => escribir(e.target.value)}
+      onKeyDown={flechas}
+    />
+  );
+}
