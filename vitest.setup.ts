@@ -4,5 +4,6 @@ import { afterEach } from 'vitest';
 
 afterEach(() => {
   cleanup();
-  localStorage.clear();
+  // files that run under plain Node (the PDF read-back) have no storage
+  globalThis.localStorage?.clear();
 });

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { moverNotasAlumno, moverNotasExpediente, quitarNotasModulo } from './claves';
-import { medidasReducidas } from './logos';
+import { medidasReducidas } from '../ui/imagen';
+import { LADO_MAXIMO_LOGO } from './logos';
 import { entrada, hacerEstado, hacerExpediente, hacerModulo, hacerUnidad } from './datosPrueba';
 import {
   actualizarCampoExpediente,
@@ -159,6 +160,6 @@ describe('logo scaling', () => {
     [5000, 1, { ancho: 1000, alto: 1 }],
     [0, 0, { ancho: 0, alto: 0 }],
   ])('%i × %i fits as %j', (ancho, alto, esperado) => {
-    expect(medidasReducidas(ancho, alto)).toEqual(esperado);
+    expect(medidasReducidas(ancho, alto, LADO_MAXIMO_LOGO)).toEqual(esperado);
   });
 });

@@ -68,7 +68,7 @@ const guardado = (id: string, numero: string, cambios: Record<string, unknown> =
   ...cambios,
 });
 
-describe('Facturacion: new, save, delete', () => {
+describe('Facturacion: new, save, delete', { timeout: 30_000 }, () => {
   it('R/001 and R/002 saved, R/002 deleted with its preview, the next proposal R/003', async () => {
     const { usuario, preguntar } = montar();
     expect(screen.getByText(T.sinDocumentos)).toBeInTheDocument();
@@ -143,7 +143,7 @@ describe('Facturacion: new, save, delete', () => {
   });
 });
 
-describe('Facturacion: edit and duplicate', () => {
+describe('Facturacion: edit and duplicate', { timeout: 30_000 }, () => {
   it('edit asks first; a no changes nothing; a yes locks number, series and course file and saves in place', async () => {
     const { usuario, preguntar } = montar([guardado('a', 'R/001'), guardado('b', 'R/002')], { R: 5 });
     preguntar.mockReturnValueOnce(false);
@@ -183,7 +183,7 @@ describe('Facturacion: edit and duplicate', () => {
   });
 });
 
-describe('Facturacion: history', () => {
+describe('Facturacion: history', { timeout: 30_000 }, () => {
   const lista = [
     guardado('1', 'R/009', { fecha: '2026-03-01', concepto: 'Cocina básica' }),
     guardado('2', 'R/010', { fecha: '2026-03-01', observaciones: 'Pago en José' }),

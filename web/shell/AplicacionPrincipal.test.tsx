@@ -7,6 +7,7 @@ import { textos as TEXTOS_CENTROS } from '../directory/texts';
 import type { Escritor } from '../records/persistencia';
 import { escritorLocal } from '../records/persistencia';
 import { perfilVacio } from '../records/perfil';
+import { TEXTOS_PERFIL_DOCENTE } from '../profile/texts';
 import { AplicacionPrincipal } from './AplicacionPrincipal';
 import { ENTRADAS, GRUPOS, TEXTOS_SHELL } from './texts';
 
@@ -75,12 +76,22 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
     expect(controlado).toBeVisible();
   });
 
-  it('shows the entries of screens not built yet as disabled', () => {
+  it('every full screen has its menu entry enabled', () => {
     render(<AplicacionPrincipal />);
-    for (const t of [ENTRADAS.perfilDocente.titulo]) {
-      expect(entrada(t, true)).toBeDisabled();
+    for (const t of [ENTRADAS.centrosFormacion, ENTRADAS.perfilDocente, ENTRADAS.datosPersonales, ENTRADAS.facturacion]) {
+      expect(entrada(t.titulo, true)).toBeEnabled();
     }
-    expect(entrada(ENTRADAS.centrosFormacion.titulo, true)).toBeEnabled();
+  });
+
+  it('opens the teacher profile from the menu, stores each keystroke and comes back', async () => {
+    const usuario = userEvent.setup();
+    render(<AplicacionPrincipal />);
+    await usuario.click(grupo(GRUPOS.centros));
+    await usuario.click(entrada(ENTRADAS.perfilDocente.titulo));
+    await usuario.type(screen.getByLabelText('Nombre'), 'Ana');
+    expect(JSON.parse(localStorage.getItem(CLAVES.perfilDocente) ?? '{}').informacionPersonal.nombre).toBe('Ana');
+    await usuario.click(screen.getByRole('button', { name: TEXTOS_PERFIL_DOCENTE.volver }));
+    expect(screen.getByText('Sugerencias para Morquil')).toBeInTheDocument();
   });
 
   it('the notice survives a full screen and the way back', async () => {

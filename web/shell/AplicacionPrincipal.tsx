@@ -5,6 +5,7 @@ import { CentrosFormacion } from '../directory/CentrosFormacion';
 import { crearManejadoresDocumentos } from '../documents/manejadores';
 import { DatosPersonales } from '../issuer/DatosPersonales';
 import { Facturacion } from '../invoicing/Facturacion';
+import { PantallaPerfilDocente } from '../profile/PantallaPerfilDocente';
 import { cargarEstado } from '../records/carga';
 import type { CambiarEstado, EstadoTrabajo } from '../records/estado';
 import type { Escritor } from '../records/persistencia';
@@ -16,7 +17,7 @@ import { crearManejadoresPanel, PanelPrincipal } from './PanelPrincipal';
 import { usePersistencia } from './usePersistencia';
 import { VistaPrevia } from './VistaPrevia';
 
-export type Pantalla = 'panel' | 'centros' | 'datosPersonales' | 'facturacion';
+export type Pantalla = 'panel' | 'centros' | 'datosPersonales' | 'perfilDocente' | 'facturacion';
 
 interface Props {
   /** Starting state; the stored one by default. */
@@ -61,6 +62,7 @@ export function AplicacionPrincipal({ estadoInicial = cargarEstado, escritor }: 
           exportarCopiaSeguridad={copia.exportarCopiaSeguridad}
           importarCopiaSeguridad={copia.importarCopiaSeguridad}
           abrirCentrosFormacion={() => setPantalla('centros')}
+          abrirPerfilDocente={() => setPantalla('perfilDocente')}
           abrirDatosPersonales={() => setPantalla('datosPersonales')}
           abrirFacturacion={() => setPantalla('facturacion')}
         />
@@ -87,6 +89,13 @@ export function AplicacionPrincipal({ estadoInicial = cargarEstado, escritor }: 
           <DatosPersonales
             datos={estado.datosProfesionales}
             onChange={(datosProfesionales) => cambiar((e) => ({ ...e, datosProfesionales }))}
+            onVolver={volver}
+            almacenamientoFallido={falloAlmacen !== null}
+          />
+        ) : pantalla === 'perfilDocente' ? (
+          <PantallaPerfilDocente
+            perfil={estado.perfil}
+            onChange={(perfil) => cambiar((e) => ({ ...e, perfil }))}
             onVolver={volver}
             almacenamientoFallido={falloAlmacen !== null}
           />

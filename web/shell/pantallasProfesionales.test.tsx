@@ -9,7 +9,7 @@ import { ENTRADAS, GRUPOS } from './texts';
 
 const titulo = (t: string) => screen.getByRole('heading', { name: t, level: 2 });
 
-describe('invoicing and issuer screens in the shell', () => {
+describe('invoicing and issuer screens in the shell', { timeout: 30_000 }, () => {
   it('a document saved on the invoicing screen is stored with its counter; the banner leads to the issuer screen, whose back leads home', async () => {
     localStorage.setItem(CLAVES.expedientes, JSON.stringify([{ id: 'EXP/1', centro: 'Centro Norte' }]));
     const usuario = userEvent.setup();

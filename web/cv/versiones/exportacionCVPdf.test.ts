@@ -1,0 +1,103 @@
+// @vitest-environment node
+import { exportarCVPdf } from './exportacionCVPdf';
+import { FOTO_JPEG, crearPerfilPrueba, registroDocente } from './fixturas';
+import { type TextoLeido, leerTextosPdf } from './lecturaPdfPrueba';
+import { crearConfiguracionCV } from './versionesCV';
+
+async function exportar(perfil: Record<string, unknown>, version: unknown = crearConfiguracionCV(perfil), prepararFoto?: (f: string) => Promise<string | null>) {
+  const resultado = await exportarCVPdf(perfil, version, { descargar: false, ...(prepararFoto ? { prepararFoto } : {}) });
+  return { resultado, textos: await leerTextosPdf(resultado.pdf.output('arraybuffer')) };
+}
+
+function unidos(textos: TextoLeido[]): string {
+  return textos.map((t) => t.texto).join(' ');
+}
+
+const TITULOS = ['PERFIL PROFESIONAL', 'EXPERIENCIA DOCENTE', 'EXPERIENCIA LABORAL', 'EDUCACIÓN', 'FORMACIÓN COMPLEMENTARIA', 'IDIOMAS', 'HABILIDADES', 'PROYECTOS Y LOGROS', 'OTROS DATOS'];
+
+describe('PDF del CV', () => {
+  it('un CV de varias páginas: títulos en orden, «Página n de N» en cada una, nada bajo el margen', async () => {
+    const perfil = crearPerfilPrueba({
+      experienciaDocente: Array.from({ length: 14 }, (_, i) => registroDocente(`d${i}`, { funciones: 'Programación, evaluación y tutoría. '.repeat(6) })),
+      experienciaLaboral: [{ id: 'l1', puesto: 'Técnica', empresa: 'Acme' }],
+      educacion: [{ id: 'e1', titulacion: 'Grado' }],
+      formacionComplementaria: [{ id: 'c1', nombre: 'Curso CAP' }],
+      idiomas: [{ id: 'i1', idioma: 'Inglés', comprensionAuditiva: 'B2' }],
+      habilidades: [{ id: 'h1', nombre: 'Moodle' }],
+      proyectosLogros: [{ id: 'p1', titulo: 'Aula abierta' }],
+    });
+    const { resultado, textos } = await exportar(perfil);
+    expect(resultado.archivo).toBe('CV_Ana_Perez_Gil_Docente.pdf');
+    expect(resultado.paginas).toBeGreaterThan(1);
+    const titulos = textos.filter((t) => TITULOS.includes(t.texto)).map((t) => t.texto);
+    expect(titulos).toEqual(TITULOS);
+    const pies = textos.filter((t) => t.texto.startsWith('Página '));
+    expect(pies.map((t) => [t.pagina, t.texto])).toEqual(
+      Array.from({ length: resultado.paginas }, (_, i) => [i + 1, `Página ${i + 1} de ${resultado.paginas}`]),
+    );
+    expect(pies.every((t) => Math.abs(t.derecha - 192) < 0.5 && Math.abs(t.y - 290) < 0.5)).toBe(true);
+    expect(textos.filter((t) => !t.texto.startsWith('Página ') && t.y > 282)).toEqual([]);
+    expect(textos.find((t) => t.texto === 'Ana Pérez Gil')).toMatchObject({ pagina: 1, x: expect.closeTo(18, 1), y: expect.closeTo(18, 1) });
+  });
+
+  it('un CV de una página no lleva número de página; un perfil sin datos lleva los textos por defecto', async () => {
+    const { resultado, textos } = await exportar({});
+    expect(resultado.paginas).toBe(1);
+    expect(resultado.avisos.slice(0, 2)).toEqual(['Falta el nombre del perfil.', 'No existe información de contacto.']);
+    expect(resultado.archivo).toBe('CV_Perfil_Docente_Docente.pdf');
+    expect(textos.map((t) => t.texto)).toEqual(['Perfil Docente', 'Docente']);
+  });
+
+  it('los caracteres que Helvetica no dibuja se sustituyen y el resto de la línea se lee', async () => {
+    const perfil = crearPerfilPrueba({
+      informacionPersonal: { nombre: 'Łukasz', apellidos: 'Nowak', correo: 'ł@ex.pl' },
+      perfilProfesional: { resumenProfesional: 'Oﬁcina de Győr, Iaşi −2 °C\u200b\tÖl 😀 Кирилл' },
+      otrosDatos: { informacionAdicional: '\uF0B7 Carné B' },
+    });
+    const { textos } = await exportar(perfil);
+    const todo = unidos(textos);
+    expect(todo).toContain('Lukasz Nowak');
+    expect(todo).toContain('l@ex.pl');
+    expect(todo).toContain('Oficina de Gyor, Iasi -2 °C Öl ? ??????');
+    expect(todo).toContain('• Carné B');
+  });
+
+  it('un nombre, titular y objetivo largos se parten junto a la foto; las secciones empiezan bajo ella', async () => {
+    const nombre = 'Maximiliana Esperanza de la Concepción Fernández';
+    const perfil = crearPerfilPrueba({
+      informacionPersonal: { nombre, apellidos: 'Valderrama', foto: FOTO_JPEG, telefono: '600' },
+      perfilProfesional: { titularProfesional: 'Docente de formación profesional para el empleo en\nadministración y gestión de empresas' },
+    });
+    const version = { ...crearConfiguracionCV(perfil), basico: { objetivo: 'Tutora de teleformación', destinatario: 'Centro de Referencia Nacional de Formación Profesional de Andalucía' } };
+    const { textos } = await exportar(perfil, version, async (f) => f);
+    const cabecera = textos.filter((t) => t.y < 48);
+    expect(cabecera.length).toBeGreaterThan(4);
+    expect(cabecera.every((t) => t.derecha <= 18 + 139 + 0.5)).toBe(true);
+    expect(unidos(cabecera)).toContain('Valderrama');
+    expect(unidos(cabecera)).toContain('administración y gestión');
+    const primera = textos.find((t) => TITULOS.includes(t.texto));
+    expect(primera).toMatchObject({ texto: 'EXPERIENCIA DOCENTE', y: expect.toSatisfy((y: number) => y >= 50) });
+  });
+
+  it('una foto que no se puede preparar deja el CV sin foto', async () => {
+    const perfil = crearPerfilPrueba({ informacionPersonal: { nombre: 'Ana', foto: 'data:image/png;base64,AAAA' } });
+    const { resultado, textos } = await exportar(perfil, crearConfiguracionCV(perfil), async () => {
+      throw new Error('no');
+    });
+    expect(resultado.paginas).toBe(1);
+    expect(textos.find((t) => t.texto === 'PERFIL PROFESIONAL')?.y).toBeLessThan(50);
+    // the page's own decoder is missing under Node: also no photo, no failure
+    await expect(exportarCVPdf(perfil, crearConfiguracionCV(perfil), { descargar: false })).resolves.toMatchObject({ paginas: 1 });
+  });
+
+  it('un bloque más alto que una página se parte línea a línea y no pierde ninguna palabra', async () => {
+    const palabras = Array.from({ length: 1500 }, (_, i) => `p${i}`);
+    const perfil = crearPerfilPrueba({ experienciaDocente: [registroDocente('d1', { descripcion: palabras.join(' ') })] });
+    const version = { ...crearConfiguracionCV(perfil), textosPersonalizados: { 'otros:principal': palabras.join('\n') } };
+    const largo = await exportar(perfil, version);
+    expect(largo.resultado.paginas).toBeGreaterThan(2);
+    const leidas = new Set(largo.textos.flatMap((t) => t.texto.split(' ')));
+    expect(palabras.filter((p) => !leidas.has(p))).toEqual([]);
+    expect(largo.textos.filter((t) => !t.texto.startsWith('Página ') && t.y > 282)).toEqual([]);
+  });
+});

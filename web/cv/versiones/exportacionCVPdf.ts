@@ -1,0 +1,168 @@
+import type { jsPDF } from 'jspdf';
+import { descargarArchivo } from '../../host/anfitrion';
+import { type DocumentoCurriculum, construirDocumentoCV } from './documentoCV';
+import { type PrepararFoto, fotoComoJPEG } from './fotoCV';
+import { nombreArchivoCV } from './nombreArchivoCV';
+import { TEXTOS_DOCUMENTO_CV as T } from './texts';
+import { unirTextos } from './textoCV';
+import { textoDibujable } from './textoPdf';
+
+// The CV drawn on A4 pages in millimetres, baselines from the top left, with the standard Helvetica.
+
+export interface ResultadoPdfCV {
+  pdf: jsPDF;
+  archivo: string;
+  paginas: number;
+  avisos: string[];
+}
+
+export interface OpcionesPdfCV {
+  descargar?: boolean;
+  /** How the stored photo becomes an image the PDF can hold; the page's image decoder by default. */
+  prepararFoto?: PrepararFoto;
+}
+
+type Color = readonly [number, number, number];
+
+const X = 18;
+const X_DERECHA = 192;
+const Y_INICIO = 18;
+const Y_LIMITE = 282;
+const Y_PIE = 290;
+const ANCHO = 174;
+const ANCHO_JUNTO_FOTO = 139;
+const FOTO = { x: 165, y: 14, ancho: 26, alto: 32 } as const;
+// with a photo the sections start below it
+const Y_BAJO_FOTO = 50;
+
+const ACENTO_MODERNO: Color = [79, 70, 229];
+const ACENTO_CLASICO: Color = [30, 41, 59];
+const GRIS_CONTACTO: Color = [71, 85, 105];
+const TITULO_BLOQUE: Color = [15, 23, 42];
+const TEXTO: Color = [51, 65, 85];
+const GRIS_META: Color = [100, 116, 139];
+
+type Estilo = 'normal' | 'bold';
+
+class Lienzo {
+  y = Y_INICIO;
+
+  constructor(readonly pdf: jsPDF) {}
+
+  fuente(estilo: Estilo, tamano: number, color: Color): void {
+    this.pdf.setFont('helvetica', estilo);
+    this.pdf.setFontSize(tamano);
+    this.pdf.setTextColor(...color);
+  }
+
+  /** Lines of the text at the current font, split at line feeds and words; at least one line. */
+  envolver(texto: string, ancho: number, unaLinea = false): string[] {
+    const limpio = textoDibujable(unaLinea ? texto.replace(/\s*\n\s*/g, ' ') : texto);
+    const lineas = this.pdf.splitTextToSize(limpio, ancho) as string[];
+    return lineas.length > 0 ? lineas : [''];
+  }
+
+  nuevaPagina(): void {
+    this.pdf.addPage();
+    this.y = Y_INICIO;
+  }
+
+  /** Draws each line and steps down; a line that would pass the bottom margin goes to a new page. */
+  lineas(lineas: readonly string[], paso: number, partir: boolean): void {
+    for (const linea of lineas) {
+      if (partir && this.y + paso > Y_LIMITE) this.nuevaPagina();
+      if (linea) this.pdf.text(linea, X, this.y);
+      this.y += paso;
+    }
+  }
+}
+
+function dibujarCabecera(lienzo: Lienzo, documento: DocumentoCurriculum, foto: string | null, acento: Color): void {
+  const { cabecera } = documento;
+  const ancho = foto ? ANCHO_JUNTO_FOTO : ANCHO;
+  lienzo.fuente('bold', 22, acento);
+  lienzo.lineas(lienzo.envolver(cabecera.nombre || T.nombrePorDefecto, ancho, true), 8, false);
+  lienzo.fuente('bold', 13, acento);
+  lienzo.lineas(lienzo.envolver(cabecera.titular || T.titularPorDefecto, ancho, true), 6, false);
+  lienzo.fuente('normal', 9, GRIS_CONTACTO);
+  lienzo.lineas(lienzo.envolver(unirTextos([cabecera.contacto, cabecera.detalles]), ancho), 4, false);
+  if (cabecera.objetivo || cabecera.destinatario) {
+    lienzo.y += 2;
+    lienzo.lineas(lienzo.envolver(unirTextos([cabecera.objetivo, cabecera.destinatario]), ancho, true), 5, false);
+  }
+  lienzo.y += 4;
+  if (!foto) return;
+  try {
+    lienzo.pdf.addImage(foto, 'JPEG', FOTO.x, FOTO.y, FOTO.ancho, FOTO.alto);
+    lienzo.y = Math.max(lienzo.y, Y_BAJO_FOTO);
+  } catch {
+    // a photo the library refuses is left out; the CV is made without it
+  }
+}
+
+function dibujarSecciones(lienzo: Lienzo, documento: DocumentoCurriculum, acento: Color): void {
+  const { pdf } = lienzo;
+  for (const seccion of documento.secciones) {
+    if (lienzo.y + 18 > Y_LIMITE) lienzo.nuevaPagina();
+    lienzo.fuente('bold', 12, acento);
+    pdf.text(textoDibujable(seccion.titulo.toLocaleUpperCase('es-ES')), X, lienzo.y);
+    lienzo.y += 2;
+    pdf.setDrawColor(...acento);
+    pdf.setLineWidth(0.2);
+    pdf.line(X, lienzo.y, X_DERECHA, lienzo.y);
+    lienzo.y += 6;
+    for (const bloque of seccion.bloques) {
+      lienzo.fuente('bold', 10, TITULO_BLOQUE);
+      const titulo = lienzo.envolver(bloque.titulo, ANCHO);
+      lienzo.fuente('normal', 9, TEXTO);
+      const subtitulo = lienzo.envolver(bloque.subtitulo, ANCHO);
+      const texto = lienzo.envolver(bloque.texto, ANCHO);
+      lienzo.fuente('normal', 8, GRIS_META);
+      const meta = lienzo.envolver(bloque.meta, ANCHO);
+      const alto = 4.5 * titulo.length + 4 * subtitulo.length + 3.5 * meta.length + 4 * texto.length + 6;
+      if (lienzo.y + alto > Y_LIMITE) lienzo.nuevaPagina();
+      // only a block taller than a whole page is split, line by line, so that none of it is lost
+      const partir = Y_INICIO + alto > Y_LIMITE;
+      lienzo.fuente('bold', 10, TITULO_BLOQUE);
+      lienzo.lineas(titulo, 4.5, partir);
+      lienzo.fuente('normal', 9, TEXTO);
+      lienzo.lineas(subtitulo, 4, partir);
+      lienzo.fuente('normal', 8, GRIS_META);
+      lienzo.lineas(meta, 3.5, partir);
+      lienzo.fuente('normal', 9, TEXTO);
+      lienzo.lineas(texto, 4, partir);
+      lienzo.y += 5;
+    }
+  }
+}
+
+function numerarPaginas(pdf: jsPDF): number {
+  const total = pdf.getNumberOfPages();
+  if (total < 2) return total;
+  for (let pagina = 1; pagina <= total; pagina += 1) {
+    pdf.setPage(pagina);
+    pdf.setFont('helvetica', 'normal');
+    pdf.setFontSize(8);
+    pdf.setTextColor(...GRIS_META);
+    pdf.text(T.pagina(pagina, total), X_DERECHA, Y_PIE, { align: 'right' });
+  }
+  return total;
+}
+
+/** Writes the CV of a profile and a version as an A4 PDF and, unless told not to, downloads it. */
+export async function exportarCVPdf(perfil: unknown, version: unknown, opciones: OpcionesPdfCV = {}): Promise<ResultadoPdfCV> {
+  const { descargar = true, prepararFoto = fotoComoJPEG } = opciones;
+  // the library is a chunk of its own, fetched on the first export only
+  const { jsPDF } = await import('jspdf');
+  const documento = construirDocumentoCV(perfil, version);
+  const foto = documento.cabecera.foto ? await prepararFoto(documento.cabecera.foto).catch(() => null) : null;
+  const pdf = new jsPDF({ orientation: 'portrait', unit: 'mm', format: 'a4' });
+  const lienzo = new Lienzo(pdf);
+  const acento = documento.configuracion.estilo === 'moderno' ? ACENTO_MODERNO : ACENTO_CLASICO;
+  dibujarCabecera(lienzo, documento, foto, acento);
+  dibujarSecciones(lienzo, documento, acento);
+  const paginas = numerarPaginas(pdf);
+  const archivo = nombreArchivoCV(perfil);
+  if (descargar) descargarArchivo(archivo, 'application/pdf', pdf.output('arraybuffer'));
+  return { pdf, archivo, paginas, avisos: documento.avisos };
+}

@@ -1,0 +1,16 @@
+import { normalizarPerfil } from '../../records/perfil';
+import { objetoDe } from './lecturaPerfil';
+import { TEXTOS_DOCUMENTO_CV as T } from './texts';
+import { unirTextos } from './textoCV';
+
+/** "CV_" + the name and surnames in plain ASCII letters + "_Docente.pdf". */
+export function nombreArchivoCV(perfil: unknown): string {
+  const personal = objetoDe(normalizarPerfil(perfil), 'informacionPersonal');
+  const base = unirTextos([personal.nombre, personal.apellidos], '_') || T.baseArchivo;
+  const ascii = base
+    .normalize('NFD')
+    .replace(/\p{M}+/gu, '')
+    .replace(/[^A-Za-z0-9_-]+/g, '_')
+    .replace(/_+/g, '_');
+  return `CV_${ascii}_Docente.pdf`;
+}
