@@ -56,9 +56,10 @@ describe('PantallaPerfilDocente', () => {
     expect(barra).toHaveAttribute('aria-valuenow', '0');
     expect(screen.getByRole('button', { name: T.vistaPrevia })).toBeDisabled();
     expect(screen.getByRole('button', { name: T.importarCV })).toBeDisabled();
-    expect(screen.getByRole('button', { name: T.generarCV })).toBeDisabled();
+    expect(screen.getByRole('button', { name: T.generarCV })).toBeEnabled();
 
-    const botones = screen.getAllByRole('heading', { level: 2 }).slice(1).map((h) => within(h).getByRole('button'));
+    // the section headings are the level-two headings that hold a button
+    const botones = screen.getAllByRole('heading', { level: 2 }).flatMap((h) => within(h).queryAllByRole('button'));
     expect(botones).toHaveLength(10);
     expect(botones.map((b) => b.getAttribute('aria-expanded'))).toEqual(['true', ...Array(9).fill('false')]);
     expect(document.getElementById(botones[0]?.getAttribute('aria-controls') ?? '')).toContainElement(screen.getByLabelText('Nombre'));

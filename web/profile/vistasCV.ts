@@ -1,4 +1,7 @@
 import type { ComponentType } from 'react';
+import { GenerarCV } from '../cv/versiones/GenerarCV';
+import { MisCurriculums } from '../cv/versiones/MisCurriculums';
+import { crearConfiguracionCV, guardarVersionCV } from '../cv/versiones/versionesCV';
 import type { PerfilDocente } from '../records/perfil';
 
 // Where the CV screens plug into the profile screen. Each is optional: while one is missing its
@@ -47,4 +50,7 @@ export interface VistasCV {
 }
 
 /** The CV screens the page ships with. */
-export const VISTAS_CV: VistasCV = {};
+export const VISTAS_CV: VistasCV = {
+  asistente: { Vista: GenerarCV, crearVersion: (perfil) => crearConfiguracionCV(perfil), guardarVersion: guardarVersionCV },
+  MisCurriculums,
+};
