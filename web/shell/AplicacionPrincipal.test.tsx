@@ -94,6 +94,26 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
     expect(screen.getByText('Sugerencias para Morquil')).toBeInTheDocument();
   });
 
+  it('the profile never reads "Guardado" while its write is refused, and does once it goes through', () => {
+    vi.useFakeTimers();
+    const local = escritorLocal();
+    let lleno = true;
+    const escritor: Escritor = (campo, valor) => (lleno && campo === 'perfil' ? { ok: false, motivo: 'cuota' } : local(campo, valor));
+    render(<AplicacionPrincipal escritor={escritor} />);
+    fireEvent.click(grupo(GRUPOS.centros));
+    fireEvent.click(entrada(ENTRADAS.perfilDocente.titulo));
+    const indicador = screen.getByRole('status');
+    fireEvent.change(screen.getByLabelText('Nombre'), { target: { value: 'Ana' } });
+    act(() => vi.advanceTimersByTime(2000));
+    expect(indicador).toHaveTextContent(TEXTOS_PERFIL_DOCENTE.guardando);
+    expect(screen.getByRole('alert')).toHaveTextContent('el almacenamiento local de la aplicación está lleno');
+    lleno = false;
+    fireEvent.change(screen.getByLabelText('Nombre'), { target: { value: 'Ana M' } });
+    act(() => vi.advanceTimersByTime(450));
+    expect(indicador).toHaveTextContent(TEXTOS_PERFIL_DOCENTE.guardado);
+    expect(screen.queryByRole('alert')).not.toBeInTheDocument();
+  });
+
   it('the notice survives a full screen and the way back', async () => {
     const usuario = userEvent.setup();
     render(<AplicacionPrincipal />);
