@@ -55,7 +55,7 @@ describe('PantallaPerfilDocente', () => {
     const barra = screen.getByRole('progressbar', { name: T.nombreBarra });
     expect(barra).toHaveAttribute('aria-valuenow', '0');
     expect(screen.getByRole('button', { name: T.vistaPrevia })).toBeDisabled();
-    expect(screen.getByRole('button', { name: T.importarCV })).toBeDisabled();
+    expect(screen.getByRole('button', { name: T.importarCV })).toBeEnabled();
     expect(screen.getByRole('button', { name: T.generarCV })).toBeEnabled();
 
     // the section headings are the level-two headings that hold a button

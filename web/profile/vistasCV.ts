@@ -1,4 +1,5 @@
 import type { ComponentType } from 'react';
+import { ImportarCVDiferido } from '../cv/importacion/ImportarCVDiferido';
 import { GenerarCV } from '../cv/versiones/GenerarCV';
 import { MisCurriculums } from '../cv/versiones/MisCurriculums';
 import { crearConfiguracionCV, guardarVersionCV } from '../cv/versiones/versionesCV';
@@ -51,6 +52,7 @@ export interface VistasCV {
 
 /** The CV screens the page ships with. */
 export const VISTAS_CV: VistasCV = {
+  ImportacionCV: ImportarCVDiferido,
   asistente: { Vista: GenerarCV, crearVersion: (perfil) => crearConfiguracionCV(perfil), guardarVersion: guardarVersionCV },
   MisCurriculums,
 };
