@@ -9,7 +9,7 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { abrirNavegador, construirPagina, servirDist } from './harness.mjs';
+import { abrirNavegador, construirPagina, leerGuardado, servirDist } from './harness.mjs';
 import { FOTO_EN_PAGINA, leerPdf, perfilCV } from './lecturaPdf.mjs';
 
 let servidor;
@@ -40,7 +40,7 @@ async function descargar(page, pulsar) {
   return { nombre: descarga.suggestedFilename(), ruta };
 }
 
-const versiones = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('morquil_perfil_docente')).curriculums);
+const versiones = async (page) => JSON.parse(await leerGuardado(page, 'morquil_perfil_docente')).curriculums;
 
 describe('CV versions in Chromium', () => {
   test('the wizard exports a CV that reads back; the version is renamed, exported and deleted', async () => {

@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { crearDocx, crearPdf } from './fixturasCV.mjs';
-import { abrirNavegador, construirPagina, DIST, servirDist } from './harness.mjs';
+import { abrirNavegador, construirPagina, DIST, leerGuardado, servirDist } from './harness.mjs';
 
 let servidor;
 
@@ -36,7 +36,7 @@ async function importar(page, nombre, buffer) {
   await page.getByRole('button', { name: /^Continuar con \d+ seleccionados$/ }).click();
   await page.getByRole('button', { name: 'Importar seleccionados' }).click();
   await page.getByRole('heading', { name: 'Importación completada' }).waitFor();
-  return page.evaluate(() => JSON.parse(localStorage.getItem('morquil_perfil_docente') ?? 'null'));
+  return JSON.parse((await leerGuardado(page, 'morquil_perfil_docente')) ?? 'null');
 }
 
 function vigilarPeticiones(context, origen) {
@@ -79,7 +79,7 @@ describe('CV import in Chromium', () => {
       await s.page.getByRole('button', { name: 'Continuar con 3 seleccionados' }).click();
       await s.page.getByRole('button', { name: 'Importar seleccionados' }).click();
       await s.page.getByRole('heading', { name: 'Importación completada' }).waitFor();
-      const trasDocx = await s.page.evaluate(() => JSON.parse(localStorage.getItem('morquil_perfil_docente')));
+      const trasDocx = JSON.parse(await leerGuardado(s.page, 'morquil_perfil_docente'));
       assert.deepEqual(trasDocx.educacion.map((r) => [r.titulacion, r.centro]), [['Grado en Informática', 'Universidad de Sevilla']]);
       assert.deepEqual(trasDocx.idiomas.map((r) => r.idioma), ['Inglés', 'Francés']);
       assert.equal(trasDocx.informacionPersonal.correo, 'lucia.ortega@correo.example');
@@ -105,7 +105,7 @@ describe('CV import in Chromium', () => {
       await s.page.getByRole('alert').filter({ hasText: 'No se pudo iniciar el lector del documento.' }).waitFor();
       await s.page.getByText('Selecciona tu currículum').waitFor();
       assert.equal(await s.page.evaluate(() => 'pdfjsWorker' in globalThis), false);
-      const guardado = await s.page.evaluate(() => JSON.parse(localStorage.getItem('morquil_perfil_docente') ?? 'null'));
+      const guardado = JSON.parse((await leerGuardado(s.page, 'morquil_perfil_docente')) ?? 'null');
       assert.equal(guardado?.experienciaDocente?.length ?? 0, 0);
     } finally {
       await s.cerrar();

@@ -37,7 +37,7 @@ async function importar(host, nombre, bytes, seleccionados) {
   await enPagina(host, "pulsar('Importar seleccionados'); return true");
   await esperarTexto(host, 'Importación completada');
   await enPagina(host, "pulsar('Volver al Perfil Docente'); return true");
-  return JSON.parse(await host.eval("return localStorage.getItem('morquil_perfil_docente')"));
+  return JSON.parse(await enPagina(host, "return leerGuardado('morquil_perfil_docente')"));
 }
 
 describe('CV import', () => {

@@ -15,7 +15,7 @@ const LOCALES = [
 ];
 
 const guardado = (host, ruta) =>
-  enPagina(host, `const e = JSON.parse(localStorage.getItem('morquil_expedientes'))[0]; return JSON.stringify(${ruta});`).then(JSON.parse);
+  enPagina(host, `const e = JSON.parse(leerGuardado('morquil_expedientes'))[0]; return JSON.stringify(${ruta});`).then(JSON.parse);
 
 describe('decimal numbers in the real window', () => {
   for (const [locale, skip] of LOCALES) {
@@ -41,7 +41,7 @@ describe('decimal numbers in the real window', () => {
         await esperar(host, "return campo('Nota').value === '6,5'", 'the typed mark');
         await enPagina(host, "pulsar('Guardar nota'); return true");
         await esperar(host, "return campo('Nota').value === ''", 'the mark to be saved');
-        const notas = await enPagina(host, "return localStorage.getItem('morquil_notas')");
+        const notas = await enPagina(host, "return leerGuardado('morquil_notas')");
         assert.equal(Object.values(JSON.parse(notas))[0].evaluaciones.E1, '6.5');
         await esperar(host, "return [...document.querySelectorAll('td')].some((c) => textoDe(c) === '6,50')", 'the mark shown as 6,50');
 

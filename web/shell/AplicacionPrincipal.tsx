@@ -80,8 +80,15 @@ export function AplicacionPrincipal({ estadoInicial = cargarEstado, escritor }: 
             facturas={estado.facturas}
             historialSeries={estado.historialSeries}
             datosProfesionales={estado.datosProfesionales}
-            onChange={(facturas) => cambiar((e) => ({ ...e, facturas }))}
-            onHistorialSeriesChange={(historialSeries) => cambiar((e) => ({ ...e, historialSeries }))}
+            // Documents are saved, changed and deleted by explicit actions: stored at once.
+            onChange={(facturas) => {
+              guardarAlMostrar();
+              cambiar((e) => ({ ...e, facturas }));
+            }}
+            onHistorialSeriesChange={(historialSeries) => {
+              guardarAlMostrar();
+              cambiar((e) => ({ ...e, historialSeries }));
+            }}
             onConfigurarDatosPersonales={() => setPantalla('datosPersonales')}
             onVolver={volver}
           />
