@@ -1,14 +1,18 @@
 // Shared pieces of the keystroke benchmarks (Chromium and the real window): function bodies run in
 // the page, and the figures printed from their results.
 
-/** Stores one course file with `logos` logos of 512 KiB each and makes it the active one. */
-export function cuerpoSembrar(logos) {
+/**
+ * Stores one course file with `logos` logos of 512 KiB each and makes it the active one; with
+ * `recargar`, reloads the page afterwards so that it starts on them.
+ */
+export function cuerpoSembrar(logos, { recargar = false } = {}) {
   return `
     const logo = (i) => ({ id: 'logo_' + i, nombre: 'logo' + i + '.png', dataUrl: 'data:image/png;base64,' + 'A'.repeat(512 * 1024) });
     const expediente = { id: 'BENCH/1', nombreAula: 'Aula', alumnos: [], modulos: [], logos: Array.from({ length: ${logos} }, (_, i) => logo(i)) };
     localStorage.clear();
     localStorage.setItem('morquil_expedientes', JSON.stringify([expediente]));
     localStorage.setItem('morquil_expediente_activo', 'BENCH/1');
+    ${recargar ? 'setTimeout(() => location.reload(), 0);' : ''}
     return true;`;
 }
 
@@ -36,6 +40,7 @@ export function cuerpoTecleo({ teclas = 120, etiqueta = 'Centro de formación' }
     const cuadro = () => new Promise((r) => requestAnimationFrame(() => r()));
     const calentamiento = 20;
     const tiempos = [];
+    const manejadores = [];
     try {
       campo.focus();
       let ultima = 0;
@@ -43,6 +48,7 @@ export function cuerpoTecleo({ teclas = 120, etiqueta = 'Centro de formación' }
         const t0 = performance.now();
         poner.call(campo, 'Centro ' + i);
         campo.dispatchEvent(new Event('input', { bubbles: true }));
+        if (i >= calentamiento) manejadores.push(performance.now() - t0);
         await cuadro();
         await tarea();
         ultima = performance.now();
@@ -57,6 +63,7 @@ export function cuerpoTecleo({ teclas = 120, etiqueta = 'Centro de formación' }
       const llegada = escrituras.find((e) => e.valor.includes(final));
       return {
         tiempos,
+        manejadores,
         escrituras: escrituras.length,
         duraciones: escrituras.map((e) => e.duracion),
         llegadaMs: Math.max(0, llegada.fin - ultima),
@@ -79,6 +86,7 @@ export function cifras(nombre, tiempos) {
 /** Prints one keystroke run. */
 export function informe(etiqueta, r) {
   cifras(`  ${etiqueta}: keystroke, input to next paint`, r.tiempos);
+  cifras(`  ${etiqueta}:   of which the page's own work (event handler, render, effects)`, r.manejadores);
   console.log(`  ${etiqueta}: ${r.escrituras} writes of the ${(r.largo / 1048576).toFixed(2)} MiB list for ${r.tiempos.length + 20} keystrokes;` +
     ` last value stored ${r.llegadaMs.toFixed(0)} ms after the last keystroke's frame`);
   cifras(`  ${etiqueta}: localStorage.setItem of the list`, r.duraciones);

@@ -1,5 +1,7 @@
 // The comparison point for the start-up benchmark: a bare WebKitGTK window that loads an empty page.
-// Prints "load-finished" on standard output, then waits until standard input closes.
+// Prints "load-finished" on standard output, then "first-paint" with the time (milliseconds since
+// the epoch) at which the page's second frame began, that is once its first frame was drawn, then
+// waits until standard input closes.
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -12,6 +14,18 @@ void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer) {
     std::puts("{\"event\":\"load-finished\"}");
     std::fflush(stdout);
 }
+// The page puts the time into its title: the one channel a bare web view has without a bridge.
+void on_title(WebKitWebView* view, GParamSpec*, gpointer) {
+    const gchar* title = webkit_web_view_get_title(view);
+    if (!title || !*title) return;
+    std::printf("{\"event\":\"first-paint\",\"epoch_ms\":%s}\n", title);
+    std::fflush(stdout);
+}
+constexpr const char* kPage =
+    "<!doctype html><html><body><script>"
+    "requestAnimationFrame(() => requestAnimationFrame(() => {"
+    "document.title = String(performance.timeOrigin + performance.now());}));"
+    "</script></body></html>";
 gboolean on_input(GIOChannel*, GIOCondition, gpointer) {
     gtk_main_quit();
     return G_SOURCE_REMOVE;
@@ -25,10 +39,11 @@ int main(int argc, char** argv) {
     GtkWidget* view = webkit_web_view_new();
     gtk_container_add(GTK_CONTAINER(window), view);
     g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
+    g_signal_connect(view, "notify::title", G_CALLBACK(on_title), nullptr);
     g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
     GIOChannel* input = g_io_channel_unix_new(0);
     g_io_add_watch(input, GIOCondition(G_IO_IN | G_IO_HUP), on_input, nullptr);
-    webkit_web_view_load_html(WEBKIT_WEB_VIEW(view), "<!doctype html><html><body></body></html>", "about:blank");
+    webkit_web_view_load_html(WEBKIT_WEB_VIEW(view), kPage, "about:blank");
     gtk_widget_show_all(window);
     gtk_main();
     g_io_channel_unref(input);

@@ -1,5 +1,7 @@
-// Start-up benchmark: time from exec to the page's load and peak memory of the host and of the web
-// view's processes, median of several runs, beside a bare WebKitGTK window loading an empty page.
+// Start-up benchmark: time from exec to the page's load and to the first paint of its content, and
+// peak memory of the host and of the web view's processes, median of several runs, beside a bare
+// WebKitGTK window loading an empty page. Then a short account of where the web process's memory
+// goes (anonymous memory, file-backed pages, what the page holds).
 // Usage: node bench/startup/run.mjs <build-dir> [runs]   (needs a display: run it under Xvfb)
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync } from 'node:fs';
@@ -9,6 +11,7 @@ import { createInterface } from 'node:readline';
 
 const build = process.argv[2] ?? 'build';
 const runs = Number(process.argv[3] ?? 7);
+const ahora = () => performance.timeOrigin + performance.now();  // ms since the epoch, as the page's
 
 function children(pid) {
   const out = [];
@@ -27,59 +30,110 @@ function peakKiB(pid) {
   try {
     const status = readFileSync(`/proc/${pid}/status`, 'utf8');
     const name = /^Name:\s+(.+)$/m.exec(status)?.[1] ?? '?';
-    return { name, kib: Number(/^VmHWM:\s+(\d+)/m.exec(status)?.[1] ?? 0) };
-  } catch { return { name: '?', kib: 0 }; }
+    const kib = (campo) => Number(new RegExp(`^${campo}:\\s+(\\d+)`, 'm').exec(status)?.[1] ?? 0);
+    const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+    const pss = (campo) => Number(new RegExp(`^${campo}:\\s+(\\d+)`, 'm').exec(rollup)?.[1] ?? 0);
+    return { name, kib: kib('VmHWM'), anon: kib('RssAnon'), file: kib('RssFile'), shmem: kib('RssShmem'), pssAnon: pss('Pss_Anon') };
+  } catch { return { name: '?', kib: 0, anon: 0, file: 0, shmem: 0, pssAnon: 0 }; }
 }
 
-async function once(exe, waitForPaint) {
+// What the page holds once it is shown (our page only: the bare window has nothing to tell).
+const CUENTA_PAGINA = `
+  const recursos = performance.getEntriesByType('resource').map((r) => ({ nombre: r.name.split('/').pop(), bytes: r.decodedBodySize, tipo: r.initiatorType }));
+  let reglas = 0;
+  for (const hoja of document.styleSheets) { try { reglas += hoja.cssRules.length; } catch {} }
+  return {
+    nodos: document.getElementsByTagName('*').length,
+    reglas,
+    imagenes: document.images.length,
+    recursos,
+  };`;
+
+async function once(exe, ours) {
   const home = mkdtempSync(join(tmpdir(), 'morquil-bench-'));
-  const started = process.hrtime.bigint();
+  const started = ahora();
   const child = spawn(exe, [], {
     env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: join(home, 'cache') },
     stdio: ['pipe', 'pipe', 'ignore'],
   });
   const lines = createInterface({ input: child.stdout });
-  const loaded = await new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error('no load within 60 s')), 60_000);
+  const esperar = (pred, what) => new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`no ${what} within 60 s`)), 60_000);
     lines.on('line', (line) => {
-      if (line.includes('"load-finished"')) { clearTimeout(timer); resolve(process.hrtime.bigint()); }
+      let m;
+      try { m = JSON.parse(line); } catch { return; }
+      if (pred(m)) { clearTimeout(timer); resolve(m); }
     });
   });
-  if (waitForPaint) await new Promise((r) => setTimeout(r, 1500));  // let the page mount and settle
+  const pedir = (id, js) => {
+    child.stdin.write(JSON.stringify({ id, op: 'eval', js }) + '\n');
+    return esperar((m) => m.id === id, `answer ${id}`).then((m) => m.value);
+  };
+  const cargada = esperar((m) => m.event === 'load-finished', 'load').then(() => ahora());
+  const pintado = ours
+    ? cargada.then(() => pedir(1, `
+        while (!performance.getEntriesByName('morquil:shell-pintado').length) await new Promise((r) => setTimeout(r, 5));
+        return performance.timeOrigin + performance.getEntriesByName('morquil:shell-pintado')[0].startTime;`))
+    : esperar((m) => m.event === 'first-paint', 'first paint').then((m) => m.epoch_ms);
+  const [loaded, painted] = await Promise.all([cargada, pintado]);
+  await new Promise((r) => setTimeout(r, 1500));  // let the page settle
+  const cuenta = ours ? await pedir(2, CUENTA_PAGINA) : null;
   const host = peakKiB(child.pid).kib;
   const web = children(child.pid).map(peakKiB);
   child.stdin.end();
   child.kill('SIGTERM');
   await new Promise((r) => child.on('exit', r));
-  return { ms: Number(loaded - started) / 1e6, host, web };
+  return { ms: loaded - started, paint: painted - started, host, web, cuenta };
 }
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const mib = (kib) => (kib / 1024).toFixed(1);
 
-async function measure(label, exe) {
+async function measure(label, exe, ours) {
   const samples = [];
-  for (let i = 0; i < runs; i++) samples.push(await once(exe, true));
+  for (let i = 0; i < runs; i++) samples.push(await once(exe, ours));
   const byName = {};
-  for (const s of samples) for (const w of s.web) (byName[w.name] ??= []).push(w.kib);
+  for (const s of samples) for (const w of s.web) (byName[w.name] ??= []).push(w);
+  const med = (lista, campo) => median(lista.map((w) => w[campo]));
   return {
     label,
     ms: median(samples.map((s) => s.ms)),
+    paint: median(samples.map((s) => s.paint)),
     host: median(samples.map((s) => s.host)),
-    web: Object.fromEntries(Object.entries(byName).map(([n, v]) => [n, median(v)])),
+    web: Object.fromEntries(Object.entries(byName).map(([n, v]) => [n, { kib: med(v, 'kib'), anon: med(v, 'anon'), file: med(v, 'file'), shmem: med(v, 'shmem') }])),
     total: median(samples.map((s) => s.host + s.web.reduce((a, w) => a + w.kib, 0))),
+    cuenta: samples.at(-1).cuenta,
   };
 }
 
+// Interleaved is fairer on a loaded machine, but the two are started one after the other here:
+// first ours, then the bare window, as before.
 const results = [
-  await measure('morquil (test build: exec -> app.html loaded)', join(build, 'morquil-selftest')),
-  await measure('bare WebKitGTK window (empty page)', join(build, 'bench', 'startup', 'minimal_webview')),
+  await measure('morquil (test build: exec -> app.html)', join(build, 'morquil-selftest'), true),
+  await measure('bare WebKitGTK window (empty page)', join(build, 'bench', 'startup', 'minimal_webview'), false),
 ];
-console.log(`start-up benchmark, median of ${runs} runs (peak RSS = VmHWM)`);
+console.log(`start-up benchmark, median of ${runs} runs (peak RSS = VmHWM; anon/file/shmem = RSS at the end)`);
 for (const r of results) {
   console.log(`\n${r.label}`);
   console.log(`  exec -> page loaded : ${r.ms.toFixed(0)} ms`);
+  console.log(`  exec -> first paint : ${r.paint.toFixed(0)} ms`);
   console.log(`  host process peak   : ${mib(r.host)} MiB`);
-  for (const [name, kib] of Object.entries(r.web)) console.log(`  ${name.padEnd(20)}: ${mib(kib)} MiB`);
+  for (const [name, w] of Object.entries(r.web)) {
+    console.log(`  ${name.padEnd(20)}: ${mib(w.kib)} MiB peak (anon ${mib(w.anon)}, file ${mib(w.file)}, shmem ${mib(w.shmem)} MiB)`);
+  }
   console.log(`  all processes       : ${mib(r.total)} MiB`);
+}
+const [nuestro, desnudo] = results;
+console.log(`\nratios (morquil / bare): first paint ${(nuestro.paint / desnudo.paint).toFixed(2)}x, ` +
+  `load ${(nuestro.ms / desnudo.ms).toFixed(2)}x, all processes' peak ${(nuestro.total / desnudo.total).toFixed(2)}x`);
+const web = (r) => r.web.WebKitWebProcess ?? { kib: 0, anon: 0, file: 0, shmem: 0 };
+const [a, b] = [web(nuestro), web(desnudo)];
+console.log(`web process, morquil minus bare: peak ${mib(a.kib - b.kib)} MiB; anonymous ${mib(a.anon - b.anon)} MiB, ` +
+  `file-backed ${mib(a.file - b.file)} MiB, shared ${mib(a.shmem - b.shmem)} MiB`);
+const c = nuestro.cuenta;
+if (c) {
+  const porTipo = {};
+  for (const r of c.recursos) porTipo[r.tipo] = (porTipo[r.tipo] ?? 0) + r.bytes;
+  console.log(`what the page holds: ${c.nodos} elements, ${c.reglas} CSS rules, ${c.imagenes} images; files read: ` +
+    c.recursos.map((r) => `${r.nombre} ${(r.bytes / 1024).toFixed(0)} KiB`).join(', '));
 }

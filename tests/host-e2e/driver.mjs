@@ -22,9 +22,9 @@ after(() => {
   for (const child of running) if (child.exitCode === null && child.signalCode === null) child.kill('SIGKILL');
 });
 
-/** Starts the host; resolves once the page has loaded. */
-export async function launch(env = freshHome()) {
-  const child = spawn(EXECUTABLE, [], {
+/** Starts the host (the test build named by the environment, or another); resolves once the page has loaded. */
+export async function launch(env = freshHome(), executable = EXECUTABLE) {
+  const child = spawn(executable, [], {
     env: { ...process.env, ...env },
     stdio: ['pipe', 'pipe', 'pipe'],
   });
