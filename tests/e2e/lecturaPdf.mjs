@@ -1,0 +1,86 @@
+// Reads a PDF file back with pdf.js (its build for Node), for the CV tests of both browser tiers
+// (Chromium and the real window): the text of each page, in drawing order, and how many pictures
+// the file holds (pdf.js under Node paints none, so they are counted in the file's objects).
+
+import { readFile } from 'node:fs/promises';
+
+// Node 20 lacks Promise.withResolvers, which pdf.js 6 calls
+Promise.withResolvers ??= function withResolvers() {
+  let resolve;
+  let reject;
+  const promise = new Promise((si, no) => {
+    resolve = si;
+    reject = no;
+  });
+  return { promise, resolve, reject };
+};
+
+/** { paginas: [{ textos: string[] }], imagenes: number } of the PDF at `ruta` (or its bytes). */
+export async function leerPdf(rutaOBytes) {
+  const pdfjs = await import('pdfjs-dist/legacy/build/pdf.mjs');
+  const datos = typeof rutaOBytes === 'string' ? new Uint8Array(await readFile(rutaOBytes)) : rutaOBytes;
+  // pdf.js takes over the buffer it reads
+  const carga = pdfjs.getDocument({ data: datos.slice(), verbosity: 0 });
+  const documento = await carga.promise;
+  const paginas = [];
+  for (let n = 1; n <= documento.numPages; n += 1) {
+    const pagina = await documento.getPage(n);
+    paginas.push({ textos: (await pagina.getTextContent()).items.map((i) => i.str).filter(Boolean) });
+  }
+  await carga.destroy();
+  const imagenes = Buffer.from(datos).toString('latin1').match(/\/Subtype\s*\/Image\b/g)?.length ?? 0;
+  return { paginas, imagenes };
+}
+
+// A profile for the CV tests, stored as the page stores it. Its photo is made in the page
+// (FOTO_EN_PAGINA resolves with a PNG data URL) so that the page's own decoder has to read it.
+export const FOTO_EN_PAGINA = String.raw`
+const lienzo = document.createElement('canvas');
+lienzo.width = 60;
+lienzo.height = 80;
+const g = lienzo.getContext('2d');
+g.fillStyle = '#4f46e5';
+g.fillRect(0, 0, 60, 80);
+g.fillStyle = '#f59e0b';
+g.fillRect(10, 10, 40, 30);
+return lienzo.toDataURL('image/png');
+`;
+
+export function perfilCV(foto) {
+  const docente = (id, curso, extra = {}) => ({
+    id,
+    entidad: `Centro ${id}`,
+    puesto: 'Formadora',
+    cursoEspecialidad: curso,
+    fechaInicio: '2019-09',
+    actualmente: id === 'd1',
+    fechaFin: id === 'd1' ? '' : '2021-06',
+    localidad: 'Sevilla',
+    descripcion: 'Programación, impartición y evaluación del módulo. '.repeat(8),
+    ...extra,
+  });
+  return {
+    informacionPersonal: {
+      nombre: 'José Luis',
+      apellidos: 'García-Núñez',
+      telefono: '600 000 000',
+      correo: 'jl@example.com',
+      localidad: 'Sevilla',
+      provincia: 'Sevilla',
+      foto,
+    },
+    perfilProfesional: {
+      titularProfesional: 'Docente de formación profesional para el empleo',
+      resumenProfesional: 'Quince años formando a personas adultas.',
+    },
+    experienciaDocente: [
+      docente('d1', 'Docencia de la formación profesional para el empleo'),
+      docente('d2', 'Gestión administrativa'),
+      docente('d3', 'Ofimática', { entidad: 'Politechnika Łódzka' }),
+      ...Array.from({ length: 8 }, (_, i) => docente(`e${i}`, `Curso ${i}`)),
+    ],
+    educacion: [{ id: 'ed1', titulacion: 'Grado en Pedagogía', centro: 'Universidad de Sevilla' }],
+    idiomas: [{ id: 'i1', idioma: 'Inglés', comprensionAuditiva: 'B2', comprensionLectora: 'C1' }],
+    otrosDatos: { permisosConduccion: 'B' },
+  };
+}
