@@ -54,6 +54,7 @@ add_library(morquil_core STATIC
   ${HOST_SRC}/lib/framework/fatal.cpp
   ${HOST_SRC}/lib/framework/managed_state.cpp
   ${HOST_SRC}/lib/framework/navigation.cpp
+  ${HOST_SRC}/lib/framework/page_setup.cpp
   ${HOST_SRC}/lib/framework/plugins.cpp
   ${HOST_SRC}/lib/framework/secure_random.cpp
   ${HOST_SRC}/lib/framework/task_pool.cpp
@@ -84,7 +85,8 @@ if(MORQUIL_BUILD_HOST)
 
   set(_platform_sources
     ${HOST_SRC}/lib/platform/gtk/gtk_runtime.cpp
-    ${HOST_SRC}/lib/platform/gtk/gtk_dialogs.cpp)
+    ${HOST_SRC}/lib/platform/gtk/gtk_dialogs.cpp
+    ${HOST_SRC}/lib/platform/gtk/gtk_print.cpp)
 
   add_library(morquil_platform_gtk STATIC ${_platform_sources} ${HOST_SRC}/lib/platform/gtk/self_test_off.cpp)
   target_link_libraries(morquil_platform_gtk PUBLIC morquil_core PkgConfig::WEBKIT)

@@ -14,7 +14,7 @@ paquetes_ejecucion=(
 paquetes_pruebas=(
   xvfb xauth x11-utils xdotool imagemagick poppler-utils chromium
   clang libclang-rt-14-dev
-  dbus
+  dbus locales
 )
 
 paquetes=("${paquetes_ejecucion[@]}")
@@ -30,6 +30,14 @@ if ((${#faltan[@]})); then
   [[ $(id -u) -ne 0 ]] && sudo_si_hace_falta=(sudo)
   "${sudo_si_hace_falta[@]}" apt-get update -q
   DEBIAN_FRONTEND=noninteractive "${sudo_si_hace_falta[@]}" apt-get install -y -q --no-install-recommends "${faltan[@]}"
+fi
+
+# The real-window tests type decimals under a Spanish desktop locale too.
+if [[ "$modo" == "test" ]] && ! locale -a 2>/dev/null | grep -qix 'es_ES.utf8'; then
+  echo "== Generando la configuración regional es_ES.UTF-8"
+  sudo_si_hace_falta=()
+  [[ $(id -u) -ne 0 ]] && sudo_si_hace_falta=(sudo)
+  "${sudo_si_hace_falta[@]}" localedef -i es_ES -f UTF-8 es_ES.UTF-8
 fi
 
 # Node.js 20.19 or newer is needed for the page build (Debian 12's own nodejs 18 is too old).

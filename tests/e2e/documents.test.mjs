@@ -181,6 +181,44 @@ describe('documents from the built page', () => {
     assert.equal(pdf.paginas, 3);
   });
 
+  test('"Imprimir / PDF" tells the desktop host the sheet each document declares, then prints the frame', async () => {
+    const page = sesion.page;
+    // The desktop host's message handler, as WebKit offers it to the page; the frame's print is counted.
+    await page.evaluate(() => {
+      window.__hojas = [];
+      window.webkit = { messageHandlers: { page_setup: { postMessage: async (m) => { window.__hojas.push(JSON.parse(m)); return true; } } } };
+    });
+    const hojas = [];
+    for (const [grupo, entrada, titulo] of [
+      [/Documentación/i, 'Visualizar informe', 'Vista previa del informe individualizado'],
+      [/Documentación/i, 'Visualizar diplomas', 'Vista previa de diplomas'],
+      [/Utilidades/i, 'Guía rápida', 'Guía rápida de Morquil'],
+    ]) {
+      const boton = page.getByRole('button', { name: entrada });
+      if ((await boton.count()) === 0) await page.getByRole('button', { name: grupo }).first().click();
+      await boton.first().click();
+      await page.getByRole('heading', { name: titulo }).waitFor();
+      await page.evaluate(() => {
+        const ventana = document.getElementById('vista-previa-iframe').contentWindow;
+        ventana.print = () => { window.__impresos = (window.__impresos ?? 0) + 1; };
+      });
+      await page.getByRole('button', { name: 'Imprimir / PDF' }).click();
+      hojas.push(await page.evaluate(() => window.__hojas.at(-1)));
+      // WebKit's printed lengths are put right by a print-only zoom of the frame's document
+      assert.equal(await page.evaluate(() => !!document.getElementById('vista-previa-iframe').contentDocument
+        .getElementById('morquil-tamano-real')), true);
+      await page.getByRole('button', { name: 'Cerrar' }).click();
+    }
+    const redondo = (h) => ({ ...h, width_mm: Math.round(h.width_mm), height_mm: Math.round(h.height_mm), margins_mm: h.margins_mm.map((m) => Math.round(m * 10) / 10) });
+    assert.deepEqual(hojas.map(redondo), [
+      { width_mm: 297, height_mm: 210, margins_mm: [12, 12, 12, 12] },
+      { width_mm: 297, height_mm: 210, margins_mm: [8, 8, 8, 8] },
+      { width_mm: 210, height_mm: 297, margins_mm: [14, 14, 14, 14] },
+    ]);
+    assert.equal(await page.evaluate(() => window.__impresos), 3);
+    await page.evaluate(() => { delete window.webkit; });
+  });
+
   test('a follow-up edit is stored in morquil_expedientes and survives a reload', async () => {
     const page = sesion.page;
     async function abrirSeguimiento() {

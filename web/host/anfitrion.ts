@@ -1,4 +1,5 @@
 import type { ComandosPagina } from './contrato';
+import { paginaDeclarada } from './paginaImpresion';
 
 // What the areas of the page may ask of the host, and nothing more.
 
@@ -56,4 +57,40 @@ export function abrirEnVentanaNueva(direccion: string): boolean {
     // a window of another origin may refuse the assignment; it is open all the same
   }
   return true;
+}
+
+// WebKit lays a printed page out at 1.25 CSS pixels to the point of the printable width: 90 pixels
+// to the inch, not 96, so every length would come out 6.7 % larger than the document says (a
+// 194 mm diploma spills onto a second page). A print-only zoom of 90/96 gives the true sizes.
+const ESTILO_TAMANO_REAL = '@media print { html { zoom: 0.93; } }';
+const ID_TAMANO_REAL = 'morquil-tamano-real';
+
+function tamanoRealAlImprimir(documento: Document | null): void {
+  if (!documento || documento.getElementById(ID_TAMANO_REAL)) return;
+  const estilo = documento.createElement('style');
+  estilo.id = ID_TAMANO_REAL;
+  estilo.textContent = ESTILO_TAMANO_REAL;
+  documento.head.appendChild(estilo);
+}
+
+/**
+ * Prints the preview frame's document alone. In the desktop host the sheet its `@page` rule
+ * declares goes to the host first, which opens the print dialog on it; a host that refuses it
+ * leaves the dialog on its own sheet.
+ */
+export function imprimirMarco(marco: HTMLIFrameElement | null): void {
+  const ventana = marco?.contentWindow;
+  if (!marco || !ventana) return;
+  const manejador = window.webkit?.messageHandlers?.page_setup;
+  const pagina = manejador && marco.contentDocument ? paginaDeclarada(marco.contentDocument) : null;
+  if (manejador && pagina) {
+    tamanoRealAlImprimir(marco.contentDocument);
+    // Not awaited: print() must run within the click, and the host takes messages in the order sent.
+    manejador
+      .postMessage(JSON.stringify({ width_mm: pagina.anchoMm, height_mm: pagina.altoMm, margins_mm: pagina.margenesMm }))
+      .catch(() => {
+        // printed on the dialog's own sheet
+      });
+  }
+  ventana.print();
 }

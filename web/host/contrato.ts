@@ -13,8 +13,14 @@ export interface ComandosPagina {
   velm_request: { sessionId: string; ruta: string; method: 'GET' | 'POST'; body?: string | null };
 }
 
+/** The desktop host's script message handler that takes the sheet of the next print. */
+export interface ManejadorPagina {
+  postMessage(mensaje: string): Promise<unknown>;
+}
+
 declare global {
   interface Window {
     __HOST_BRIDGE__?: PuenteAnfitrion;
+    webkit?: { messageHandlers?: { page_setup?: ManejadorPagina } };
   }
 }

@@ -1,5 +1,6 @@
 import { Printer, X } from 'lucide-react';
 import { useRef } from 'react';
+import { imprimirMarco } from '../host/anfitrion';
 import { Boton } from '../ui/ComponentesBase';
 import { TEXTOS_SHELL } from './texts';
 
@@ -24,7 +25,7 @@ export function VistaPrevia({ titulo, html, onCerrar }: Props) {
             {titulo}
           </h2>
           <div className="flex gap-2">
-            <Boton onClick={() => marco.current?.contentWindow?.print()}>
+            <Boton onClick={() => imprimirMarco(marco.current)}>
               <Printer aria-hidden="true" className="h-4 w-4" />
               {TEXTOS_SHELL.imprimir}
             </Boton>

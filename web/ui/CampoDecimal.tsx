@@ -33,11 +33,20 @@ function esInvalido(texto: string): boolean {
   return texto.trim() !== '' && leerDecimal(texto) === null;
 }
 
+// A draft is shown while the stored value is still what it says: a value changed elsewhere (the
+// mark saved and emptied, another course file chosen) replaces it.
+function concuerda(borrador: Borrador, valor: unknown): boolean {
+  if (esInvalido(borrador.texto)) return Object.is(borrador.base, valor);
+  const escrito = leerDecimal(borrador.texto);
+  const guardado = leerDecimal(valor);
+  return escrito === null ? guardado === null || guardado === 0 : guardado === escrito;
+}
+
 /**
- * A number field whose text the page reads: a text input with a decimal keyboard. While it has the
- * focus it shows the text as typed; text that is not a number is marked and kept on screen (also
- * after leaving the field, until the stored value changes), never turned into 0 or empty behind the
- * user's back.
+ * A number field whose text the page reads: a text input with a decimal keyboard. While it is
+ * edited it shows the text as typed ("1.0" stays, an emptied price does not turn into 0 under the
+ * cursor); text that is not a number is marked and kept on screen, also after leaving the field,
+ * and never stored as 0 or empty behind the user's back.
  */
 export function CampoDecimal({
   valor,
@@ -47,15 +56,14 @@ export function CampoDecimal({
   max,
   step,
   className = '',
-  onFocus,
   onBlur,
   onKeyDown,
   ...resto
 }: CampoDecimalProps) {
   const [borrador, setBorrador] = useState<Borrador | null>(null);
-  const [enFoco, setEnFoco] = useState(false);
-  const vigente = borrador && (enFoco || Object.is(borrador.base, valor)) ? borrador.texto : null;
-  const invalido = vigente !== null && esInvalido(vigente);
+  const vigente = borrador && concuerda(borrador, valor) ? borrador.texto : null;
+  const mostrado = vigente ?? textoDecimal(valor);
+  const invalido = esInvalido(mostrado);
 
   const escribir = (texto: string) => {
     setBorrador({ texto, base: valor });
@@ -83,15 +91,10 @@ export function CampoDecimal({
       aria-invalid={invalido || undefined}
       title={invalido ? TEXTOS_UI.numeroNoValido : resto.title}
       className={invalido ? `${className} border-red-500! bg-red-50!` : className}
-      value={vigente ?? textoDecimal(valor)}
-      onFocus={(e) => {
-        setEnFoco(true);
-        if (vigente === null) setBorrador(null);
-        onFocus?.(e);
-      }}
+      value={mostrado}
       onBlur={(e) => {
-        setEnFoco(false);
-        setBorrador(vigente !== null && esInvalido(vigente) ? { texto: vigente, base: valor } : null);
+        // leaving the field shows the stored value the Spanish way; text that is not a number stays
+        if (vigente === null || !esInvalido(vigente)) setBorrador(null);
         onBlur?.(e);
       }}
       onChange={(e) => escribir(e.target.value)}

@@ -15,6 +15,7 @@
 #include "framework/navigation.hpp"
 #include "platform/gtk/gobject_ptr.hpp"
 #include "platform/gtk/gtk_dialogs.hpp"
+#include "platform/gtk/gtk_print.hpp"
 #include "platform/gtk/main_thread.hpp"
 #include "platform/gtk/self_test.hpp"
 
@@ -132,6 +133,7 @@ private:
     GtkWidget* window_ = nullptr;  // owned by GTK as a top-level window
     WebKitWebView* view_ = nullptr;  // owned by the window
     std::unique_ptr<GtkDialogs> dialogs_;
+    std::unique_ptr<Printing> printing_;
     std::unique_ptr<SelfTest> self_test_;
     GObjectPtr<GCancellable> barrier_cancel_;  // set while the window waits for the page's storage
     guint barrier_timer_ = 0;
@@ -190,7 +192,6 @@ Result<void> Host::create() {
     connect<&Host::load_cb>(view_, "load-changed", this);
     connect<&Host::terminated_cb>(view_, "web-process-terminated", this);
     connect<&Host::policy_cb>(view_, "decide-policy", this);
-    // print(): WebKit's own handler runs the print dialog for the frame that asked, so none is set here.
 
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(window_), win.title.c_str());
@@ -213,6 +214,8 @@ Result<void> Host::create() {
 
     dialogs_ = std::make_unique<GtkDialogs>(GTK_WINDOW(window_));
     app_.bridge().set_dialogs(dialogs_.get());
+    printing_ = std::make_unique<Printing>(GTK_WINDOW(window_), view_, content_.get(),
+                                           [this] { return is_page_origin(webkit_web_view_get_uri(view_)); });
     self_test_ = make_self_test(GTK_WINDOW(window_), view_, *dialogs_);
 
     webkit_web_view_load_uri(view_, page_url(win.page).c_str());
