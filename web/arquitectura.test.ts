@@ -17,6 +17,7 @@ const permitido: Record<string, readonly string[]> = {
   directory: ['records', 'ui', 'host'],
   suggestions: ['records', 'ui', 'host'],
   issuer: ['records', 'ui'],
+  invoicing: ['records', 'ui', 'host'],
   // the profile screen mounts the CV screens; they never reach back into it
   profile: ['records', 'ui', 'host', 'cv'],
   cv: ['records', 'ui', 'host'],

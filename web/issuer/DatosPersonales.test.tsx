@@ -72,7 +72,7 @@ describe('DatosPersonales', () => {
   });
 });
 
-describe('issuer screen in the shell', () => {
+describe('issuer screen in the shell', { timeout: 30_000 }, () => {
   const abrir = async (usuario: ReturnType<typeof userEvent.setup>) => {
     await usuario.click(screen.getByRole('button', { name: GRUPOS.profesional }));
     await usuario.click(screen.getByRole('button', { name: new RegExp(`^${ENTRADAS.datosPersonales.titulo}`) }));

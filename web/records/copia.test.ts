@@ -3,6 +3,7 @@ import { estadoVacio } from './carga';
 import { construirCopia, nombreArchivoCopia, restaurarCopia, textoCopia } from './copia';
 import type { EstadoTrabajo } from './estado';
 import { normalizarExpedientes } from './expediente';
+import { normalizarFacturas } from './facturas';
 import { normalizarPerfil, perfilVacio } from './perfil';
 
 function estadoCon(cambios: Partial<EstadoTrabajo> = {}): EstadoTrabajo {
@@ -12,7 +13,7 @@ function estadoCon(cambios: Partial<EstadoTrabajo> = {}): EstadoTrabajo {
     notas: { 'ACTUAL__ANA__m1': { evaluaciones: { E1: '5' }, examenFinal1: '', examenFinal2: '' } },
     expedienteId: 'ACTUAL',
     perfil: normalizarPerfil({ informacionPersonal: { nombre: 'Perfil actual' } }),
-    facturas: [{ id: 'f1', numero: 'R/001' }],
+    facturas: normalizarFacturas([{ id: 'f1', numero: 'R/001' }]),
     historialSeries: { R: 1 },
     datosProfesionales: { nombre: 'Emisor actual' },
     alumno: 'ANA',
@@ -78,7 +79,7 @@ describe('restaurarCopia', () => {
     ['notas null vacía el mapa', { expedientes: [], notas: null }, (e: EstadoTrabajo) => e.notas, {}],
     ['perfil null: perfil vacío', { expedientes: [], perfilDocente: null }, (e: EstadoTrabajo) => e.perfil, perfilVacio()],
     ['sin perfil: se conserva', { expedientes: [] }, (e: EstadoTrabajo) => e.perfil.informacionPersonal.nombre, 'Perfil actual'],
-    ['sin facturas: se conservan', { expedientes: [] }, (e: EstadoTrabajo) => e.facturas, [{ id: 'f1', numero: 'R/001' }]],
+    ['sin facturas: se conservan', { expedientes: [] }, (e: EstadoTrabajo) => e.facturas.map((f) => [f.id, f.numero]), [['f1', 'R/001']]],
     ['contadores R:3 con facturas hasta R/005', { expedientes: [], facturas: [{ id: 'a', numero: 'R/005' }, { id: 'b', numero: 'R/004' }], seriesFacturacion: { R: 3 } }, (e: EstadoTrabajo) => e.historialSeries, { R: 5 }],
     ['sin contadores: los actuales subidos a las facturas restauradas', { expedientes: [], facturas: [{ id: 'a', numero: 'R/004' }] }, (e: EstadoTrabajo) => e.historialSeries, { R: 4 }],
     ['sin datos profesionales: se conservan', { expedientes: [] }, (e: EstadoTrabajo) => e.datosProfesionales.nombre, 'Emisor actual'],

@@ -1,15 +1,14 @@
+import type { Factura } from './facturas';
 import type { PerfilDocente } from './perfil';
 import type { Expediente, Notas, TipoNota } from './tipos';
 
 // The working state that AplicacionPrincipal holds and hands to the screens.
-// Records of the professional side still without their screens (issuer data, invoices,
-// counters) are kept as opaque values until those screens are built.
 export interface EstadoTrabajo {
   expedientes: Expediente[];
   notas: Notas;
   expedienteId: string;
   perfil: PerfilDocente;
-  facturas: unknown[];
+  facturas: Factura[];
   historialSeries: Record<string, number>;
   datosProfesionales: Record<string, unknown>;
   alumno: string;

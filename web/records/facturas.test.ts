@@ -1,34 +1,215 @@
 import { describe, expect, it } from 'vitest';
-import { facturasDeCopia, historialDeSeries, normalizarFacturas, seriesDeCopia } from './facturas';
+import { hacerDatosProfesionales } from './datosProfesionalesPrueba';
+import {
+  MENSAJES_FACTURA,
+  TEXTO_EXENCION,
+  crearFactura,
+  facturasDeCopia,
+  fechaHoy,
+  guardarFactura,
+  historialDeSeries,
+  normalizarFactura,
+  normalizarFacturas,
+  numeroDuplicado,
+  seriesDeCopia,
+  siguienteNumero,
+} from './facturas';
+import { formatearNumero, interpretarNumero, normalizarSerie, numeroValido } from './numeracion';
 
-describe('facturas seam', () => {
-  it('normalizarFacturas: a list of objects with an id, anything else none', () => {
+const AHORA = new Date(2026, 2, 10, 9, 30);
+
+const expediente = {
+  id: 'EXP/7',
+  nombreAula: 'Aula 3',
+  certificado: 'Cocina',
+  centro: 'Centro Norte',
+  duracion: '380 horas',
+  datosFacturacion: { nif: 'B123', precioHora: 22, conceptoHabitual: '' },
+};
+
+/** A stored document with the given number and fields. */
+const doc = (id: string, numero: string, cambios: Record<string, unknown> = {}) => ({ id, numero, ...cambios });
+
+describe('crearFactura', () => {
+  it('copies the course file (billing completed first) and the issuer data, in field order', () => {
+    const f = crearFactura(expediente, hacerDatosProfesionales({ nombreComercial: 5 }), AHORA);
+    expect(Object.keys(f)).toEqual([
+      'id', 'expedienteId', 'tipoDocumento', 'serie', 'numero', 'numeroSecuencial', 'fecha', 'concepto', 'observaciones',
+      'horas', 'precioHora', 'aplicarRetencion', 'porcentajeRetencion', 'expediente', 'cliente', 'emisor', 'pago', 'textoExencion',
+    ]);
+    expect(f).toMatchObject({
+      id: '',
+      expedienteId: 'EXP/7',
+      tipoDocumento: 'RECIBO DE COLABORACIÓN',
+      serie: 'R',
+      numero: '',
+      numeroSecuencial: '',
+      fecha: '2026-03-10',
+      concepto: 'Cocina',
+      horas: '380 horas',
+      precioHora: 22,
+      aplicarRetencion: true,
+      porcentajeRetencion: '15',
+      expediente: { numero: 'EXP/7', curso: 'Cocina' },
+      cliente: { razonSocial: 'Centro Norte', nif: 'B123', telefono: '' },
+      emisor: { nombre: 'Ana Ruiz Pérez', nombreComercial: '5', nif: '12345678Z' },
+      pago: { entidad: 'Banco Uno', iban: 'ES91 2100 0418 4502 0005 1332', bicSwift: '' },
+      textoExencion: TEXTO_EXENCION,
+    });
+    expect(TEXTO_EXENCION).toContain('9\u00ba');
+  });
+
+  it('with nothing given: empty copies, "Sin" nothing', () => {
+    const f = crearFactura(undefined, { nombre: null, apellidos: ' Ruiz ' }, AHORA);
+    expect(f.emisor.nombre).toBe('Ruiz');
+    expect([f.expedienteId, f.concepto, f.cliente.razonSocial, f.horas]).toEqual(['', '', '', '']);
+  });
+});
+
+describe('fechaHoy', () => {
+  it('is the local calendar date: 00:30 on 1 January is the new year', () => {
+    expect(fechaHoy(new Date(2027, 0, 1, 0, 30))).toBe('2027-01-01');
+    expect(fechaHoy(new Date(2026, 11, 31, 23, 59))).toBe('2026-12-31');
+  });
+});
+
+describe('normalizarFactura(s)', () => {
+  it.each([
+    ['series and sequence from the number', doc('a', 'f/012'), { serie: 'F', numeroSecuencial: 12 }],
+    ['stored sequence wins when not 0', doc('a', 'R/002', { numeroSecuencial: 7 }), { numeroSecuencial: 7 }],
+    ['no number: stored series, empty sequence', doc('a', '', { serie: 'X' }), { serie: 'X', numeroSecuencial: '' }],
+    ['a number stored as a number is text', doc('a', 12 as unknown as string), { numero: '12', serie: 'R', numeroSecuencial: 12 }],
+    ['missing date: today; missing exemption: the sentence', doc('a', 'R/001'), { fecha: fechaHoy(), textoExencion: TEXTO_EXENCION }],
+    ['a stored empty exemption stays empty', doc('a', 'R/001', { textoExencion: '' }), { textoExencion: '' }],
+    ['odd parties', doc('a', 'R/001', { cliente: 'x', pago: { iban: null, entidad: 5 } }), { cliente: { razonSocial: '' }, pago: { iban: '', entidad: '5' } }],
+    ['unknown fields stay', doc('a', 'R/001', { extra: [1] }), { extra: [1] }],
+  ])('%s', (_, guardada, esperado) => expect(normalizarFactura(guardada)).toMatchObject(esperado));
+
+  it('calculos: kept when an object, computed when absent or not an object', () => {
+    expect(normalizarFactura(doc('a', 'R/1', { calculos: { total: 9 } })).calculos).toEqual({ total: 9 });
+    for (const calculos of [undefined, null, 'x', [1]]) {
+      expect(normalizarFactura(doc('a', 'R/1', { horas: '2', precioHora: '10', calculos })).calculos).toMatchObject({ subtotal: 20, total: 17 });
+    }
+  });
+
+  it('drops elements without an id and keeps stored order; not a list gives none', () => {
+    expect(normalizarFacturas([null, 3, {}, { id: '' }, doc('b', 'R/2'), doc('a', 'R/1')]).map((f) => f.id)).toEqual(['b', 'a']);
     expect(normalizarFacturas({ id: 'a' })).toEqual([]);
-    expect(normalizarFacturas([null, { id: '' }, { id: 'f1', numero: 'R/001' }])).toEqual([{ id: 'f1', numero: 'R/001' }]);
+  });
+
+  it('normalising the JSON of a normalised document changes nothing', () => {
+    const una = normalizarFactura(doc('a', 'R/001', { fecha: '2026-01-02', cliente: { razonSocial: 'C', extra: 1 } }));
+    expect(normalizarFactura(JSON.parse(JSON.stringify(una)))).toEqual(una);
+  });
+});
+
+describe('numbering', () => {
+  it.each([
+    ['f', 'F'], ['f-2024', 'F-2024'], ['serie a', 'SERIEA'], ['ñ', 'R'], ['', 'R'], [undefined, 'R'], ['ABCDEFGHIJKL', 'ABCDEFGHIJ'],
+  ])('normalizarSerie(%j) → %s', (texto, serie) => expect(normalizarSerie(texto)).toBe(serie));
+
+  it.each([
+    ['R/005', { serie: 'R', numero: 5 }],
+    [' f/7 ', { serie: 'F', numero: 7 }],
+    ['12', { serie: 'R', numero: 12 }],
+    ['SERIE_LARGA-1/3', { serie: 'SERIE_LARGA-1', numero: 3 }],
+    ['R-7', { serie: '', numero: 0 }],
+  ])('interpretarNumero(%j)', (texto, esperado) => expect(interpretarNumero(texto)).toEqual(esperado));
+
+  it.each([
+    ['R/001', true], ['r/7', true], [' F-2/12 ', true], ['12', false], ['R/', false], ['R/1a', false], ['Ñ/1', false],
+    [`R/${Number.MAX_SAFE_INTEGER}`, true], [`R/${Number.MAX_SAFE_INTEGER + 1}`, false],
+  ])('numeroValido(%j) → %s', (texto, valido) => expect(numeroValido(texto)).toBe(valido));
+
+  it.each([
+    ['R', 1, 'R/001'], ['F', 12, 'F/012'], ['R', 1000, 'R/1000'], ['f', 0, 'F/001'], ['R', Number.NaN, 'R/001'],
+  ])('formatearNumero(%s, %d) → %s', (serie, n, numero) => expect(formatearNumero(serie, n)).toBe(numero));
+
+  it.each([
+    ['nothing stored', [], 'R', {}, 'R/001'],
+    ['after R/001…R/005 with R/005 deleted', [1, 2, 3, 4].map((n) => doc(`${n}`, `R/00${n}`)), 'R', { R: 5 }, 'R/006'],
+    ['a counter of 7 for F without documents', [], 'f', { F: 7 }, 'F/008'],
+    ['series are independent', [doc('1', 'R/009')], 'F', {}, 'F/001'],
+    ['counters that are not an object read as empty', [doc('1', 'R/002')], 'R', [5], 'R/003'],
+    ['a huge old number does not jam the series', [doc('1', 'R/99999999999999999999'), doc('2', 'R/004')], 'R', {}, 'R/005'],
+  ])('siguienteNumero: %s', (_, facturas, serie, contadores, esperado) =>
+    expect(siguienteNumero(facturas, serie, contadores)).toBe(esperado));
+
+  it.each([
+    ['lower counter raised', [doc('1', 'R/005'), doc('2', 'R/002')], { R: 3 }, { R: 5 }],
+    ['higher counter kept', [doc('1', 'R/005')], { R: 9 }, { R: 9 }],
+    ['series without documents untouched', [doc('1', 'f/012')], { R: 2, X: 'raro' }, { R: 2, F: 12, X: 'raro' }],
+    ['digits only count as R', [doc('1', '004')], undefined, { R: 4 }],
+  ])('historialDeSeries: %s', (_, facturas, contadores, esperado) => expect(historialDeSeries(facturas, contadores)).toEqual(esperado));
+
+  it('numeroDuplicado compares the full text trimmed and upper-cased, ignoring the document itself', () => {
+    const lista = [doc('a', 'R/007')];
+    expect(numeroDuplicado(lista, ' r/007 ')).toBe(true);
+    expect(numeroDuplicado(lista, 'R/07')).toBe(false);
+    expect(numeroDuplicado(lista, 'R/007', 'a')).toBe(false);
+  });
+});
+
+describe('guardarFactura', () => {
+  const nueva = (numero: string, cambios: Record<string, unknown> = {}) => ({
+    ...crearFactura(expediente, hacerDatosProfesionales(), AHORA),
+    numero,
+    ...cambios,
   });
 
   it.each([
-    ['contador más bajo que las facturas', [{ id: '1', numero: 'R/005' }, { id: '2', numero: 'R/002' }], { R: 3 }, { R: 5 }],
-    ['contador más alto se mantiene', [{ id: '1', numero: 'R/005' }], { R: 9 }, { R: 9 }],
-    ['series independientes y sin facturas intactas', [{ id: '1', numero: 'f/012' }], { R: 2, X: 'raro' }, { R: 2, F: 12, X: 'raro' }],
-    ['numeroSecuencial gana al número', [{ id: '1', numero: 'R/002', numeroSecuencial: 7 }], {}, { R: 7 }],
-    ['sólo dígitos es serie R', [{ id: '1', numero: '004' }], undefined, { R: 4 }],
-    ['contadores que no son objeto', [], 'x', {}],
-  ])('historialDeSeries: %s', (_, facturas, contadores, esperado) => {
-    expect(historialDeSeries(facturas, contadores)).toEqual(esperado);
+    ['not series/slash/digits', 'R-7', [], MENSAJES_FACTURA.numeroNoValido],
+    ['digits only', '12', [], MENSAJES_FACTURA.numeroNoValido],
+    ['beyond 2^53 - 1', 'R/9007199254740993', [], MENSAJES_FACTURA.numeroNoValido],
+    ['another document has it', 'r/001', [doc('x', 'R/001')], MENSAJES_FACTURA.numeroDuplicado],
+    ['format before duplicate', 'R/1a', [doc('x', 'R/1a')], MENSAJES_FACTURA.numeroNoValido],
+  ])('fails: %s', (_, numero, facturas, mensaje) => {
+    expect(guardarFactura(facturas, nueva(numero), { R: 1 }, AHORA)).toEqual({ ok: false, mensaje });
   });
 
-  it('does not change the counters it is given', () => {
-    const contadores = { R: 1 };
-    historialDeSeries([{ id: '1', numero: 'R/005' }], contadores);
-    expect(contadores).toEqual({ R: 1 });
+  it('a first save: id, times, upper-cased number, recomputed amounts, put first, counter raised', () => {
+    const r = guardarFactura([doc('x', 'F/002')], nueva(' r/7 ', { horas: '10', precioHora: '25,50', calculos: { total: 1 } }), { R: 3 }, AHORA, () => 0.5);
+    if (!r.ok) throw new Error(r.mensaje);
+    expect(r.factura).toMatchObject({
+      id: `factura_${AHORA.getTime()}_iiiiii`,
+      numero: 'R/7',
+      serie: 'R',
+      numeroSecuencial: 7,
+      guardadaEn: AHORA.toISOString(),
+      modificadaEn: AHORA.toISOString(),
+      calculos: { subtotal: 255, retencion: 38.25, total: 216.75 },
+    });
+    expect(r.facturas.map((f) => f.numero)).toEqual(['R/7', 'F/002']);
+    expect(r.historialSeries).toEqual({ R: 7, F: 2 });
   });
 
-  it('restore: backup key present (even null) replaces; absent keeps the current', () => {
-    const actuales = [{ id: 'vieja', numero: 'R/001' }];
+  it('saving a stored id replaces it in place and keeps guardadaEn; the list given is not changed', () => {
+    const lista = [doc('a', 'R/001'), doc('b', 'R/002', { guardadaEn: '2026-01-01T00:00:00.000Z' })];
+    const copia = structuredClone(lista);
+    const despues = new Date(2026, 5, 1);
+    const r = guardarFactura(lista, { ...normalizarFactura(lista[1]), concepto: 'Nuevo' }, { R: 2 }, despues);
+    if (!r.ok) throw new Error(r.mensaje);
+    expect(r.facturas.map((f) => [f.id, f.concepto])).toEqual([['a', ''], ['b', 'Nuevo']]);
+    expect(r.factura.guardadaEn).toBe('2026-01-01T00:00:00.000Z');
+    expect(r.factura.modificadaEn).toBe(despues.toISOString());
+    expect(lista).toEqual(copia);
+  });
+});
+
+describe('restore readers', () => {
+  const actuales = [doc('vieja', 'R/001')];
+
+  it('facturasDeCopia: the key present replaces (not a list gives none); absent keeps the current', () => {
     expect(facturasDeCopia({ facturas: null }, actuales)).toEqual([]);
-    expect(facturasDeCopia({}, actuales)).toEqual(actuales);
-    expect(seriesDeCopia({ seriesFacturacion: { R: 3 } }, [{ id: 'x', numero: 'R/005' }], { R: 50 })).toEqual({ R: 5 });
-    expect(seriesDeCopia({}, [{ id: 'x', numero: 'R/005' }], { R: 50 })).toEqual({ R: 50 });
+    expect(facturasDeCopia({ facturas: 'x' }, actuales)).toEqual([]);
+    expect(facturasDeCopia({}, actuales).map((f) => f.id)).toEqual(['vieja']);
   });
+
+  it.each([
+    ['backup counters raised to its documents', { seriesFacturacion: { R: 3 } }, [doc('x', 'R/005')], {}, { R: 5 }],
+    ['an older backup never lowers a counter', { seriesFacturacion: { R: 3, F: 9 } }, [doc('x', 'R/005')], { R: 50, P: 1 }, { R: 50, F: 9, P: 1 }],
+    ['no counters in the backup: the current ones raised', {}, [doc('x', 'R/060')], { R: 50 }, { R: 60 }],
+    ['odd counters in the backup', { seriesFacturacion: 'x' }, [], { R: 2 }, { R: 2 }],
+  ])('seriesDeCopia: %s', (_, copia, restauradas, actuales, esperado) =>
+    expect(seriesDeCopia(copia, restauradas, actuales)).toEqual(esperado));
 });

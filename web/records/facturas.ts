@@ -1,58 +1,244 @@
-import { esObjeto } from './lectores';
+import { type DatosProfesionales, normalizarDatosProfesionales } from './datosProfesionales';
+import { normalizarExpediente } from './expediente';
+import { type Calculos, calcularImportes } from './importes';
+import { esObjeto, textoGuardado } from './lectores';
+import { claveNumero, formatearNumero, interpretarNumero, normalizarSerie, numeroValido } from './numeracion';
 
-// Seam of the receipts and invoices: list normaliser, series counters and restore rules.
-// The invoicing model fills in the per-document normaliser.
+// Receipts and invoices: one record per issued document, made from a course file (the centre is
+// the client) and the issuer data, numbered within its series. The series counters hold the
+// highest number ever used per series and only grow, so a deleted number is not proposed again.
 
-export type Factura = Record<string, unknown>;
+export const TIPOS_DOCUMENTO = ['RECIBO DE COLABORACIÓN', 'FACTURA'] as const;
+
+export const TEXTO_EXENCION =
+  'Enseñanza exenta de IVA. Artículo 20 Uno 9º de la Ley 37/1992, de 28 de diciembre, del Impuesto sobre el Valor Añadido.';
+
+export const MENSAJES_FACTURA = {
+  numeroNoValido: 'Indica un número válido con el formato R/001.',
+  numeroDuplicado: 'Ya existe otro documento con ese número completo.',
+} as const;
+
+const CAMPOS_CLIENTE = [
+  'razonSocial',
+  'nif',
+  'direccion',
+  'codigoPostal',
+  'localidad',
+  'provincia',
+  'telefono',
+  'correoResponsable',
+  'nombreResponsable',
+] as const;
+const CAMPOS_EMISOR = ['nombre', 'nombreComercial', 'nif', 'direccion', 'codigoPostal', 'localidad', 'provincia', 'telefono', 'correo'] as const;
+const CAMPOS_PAGO = ['entidad', 'iban', 'bicSwift'] as const;
+
+/** A party copied into a document: its known fields as text, any other stored member kept. */
+type Parte<C extends string> = Record<C, string> & Record<string, unknown>;
+
+export type ExpedienteFactura = Parte<'numero' | 'curso'>;
+export type ClienteFactura = Parte<(typeof CAMPOS_CLIENTE)[number]>;
+export type EmisorFactura = Parte<(typeof CAMPOS_EMISOR)[number]>;
+export type PagoFactura = Parte<(typeof CAMPOS_PAGO)[number]>;
+
+export interface Factura {
+  id: string;
+  expedienteId: string;
+  tipoDocumento: string;
+  serie: string;
+  numero: string;
+  /** The numeric part of `numero`; empty text before the first numbering. */
+  numeroSecuencial: number | '';
+  fecha: string;
+  concepto: string;
+  observaciones: string;
+  horas: string | number;
+  precioHora: string | number;
+  aplicarRetencion: boolean;
+  porcentajeRetencion: string | number;
+  expediente: ExpedienteFactura;
+  cliente: ClienteFactura;
+  emisor: EmisorFactura;
+  pago: PagoFactura;
+  textoExencion: string;
+  calculos?: Calculos;
+  guardadaEn?: string;
+  modificadaEn?: string;
+  [extra: string]: unknown;
+}
+
 export type ContadoresSeries = Record<string, number>;
 
-/** Objects with a non-empty `id`, in stored order; anything that is not a list gives none. */
+const CAMPOS_TEXTO = ['id', 'expedienteId', 'tipoDocumento', 'serie', 'numero', 'fecha', 'concepto', 'observaciones', 'textoExencion'] as const;
+const CAMPOS_IMPORTE = ['horas', 'precioHora', 'porcentajeRetencion'] as const;
+
+/** Today's local calendar date as YYYY-MM-DD: a document made at 00:30 on 1 January carries the new year. */
+export function fechaHoy(ahora: Date = new Date()): string {
+  const dos = (n: number) => String(n).padStart(2, '0');
+  return `${String(ahora.getFullYear()).padStart(4, '0')}-${dos(ahora.getMonth() + 1)}-${dos(ahora.getDate())}`;
+}
+
+function primero(...valores: unknown[]): string {
+  for (const v of valores) {
+    const t = textoGuardado(v);
+    if (t !== '') return t;
+  }
+  return '';
+}
+
+/** An amount as stored: a text or a finite number; anything else as empty text. */
+function importeGuardado(valor: unknown): string | number {
+  return typeof valor === 'number' && Number.isFinite(valor) ? valor : textoGuardado(valor);
+}
+
+function copiaTextos<C extends string>(campos: readonly C[], origen: Record<string, unknown>): Record<C, string> {
+  return Object.fromEntries(campos.map((c) => [c, textoGuardado(origen[c])])) as Record<C, string>;
+}
+
+/** A new document from a course file and the issuer data: not numbered, without `id`. */
+export function crearFactura(expediente: unknown = {}, datos: unknown = {}, ahora: Date = new Date()): Factura {
+  const curso = normalizarExpediente(esObjeto(expediente) ? expediente : {});
+  const facturacion: Record<string, unknown> = esObjeto(curso.datosFacturacion) ? curso.datosFacturacion : {};
+  const emisor: DatosProfesionales = normalizarDatosProfesionales(datos);
+  return {
+    id: '',
+    expedienteId: textoGuardado(curso.id),
+    tipoDocumento: TIPOS_DOCUMENTO[0],
+    serie: 'R',
+    numero: '',
+    numeroSecuencial: '',
+    fecha: fechaHoy(ahora),
+    concepto: primero(facturacion.conceptoHabitual, curso.certificado, curso.nombreAula),
+    observaciones: '',
+    horas: importeGuardado(facturacion.horasTotales),
+    precioHora: importeGuardado(facturacion.precioHora),
+    aplicarRetencion: true,
+    porcentajeRetencion: '15',
+    expediente: { numero: textoGuardado(curso.id), curso: primero(curso.certificado, curso.nombreAula) },
+    cliente: { ...copiaTextos(CAMPOS_CLIENTE, facturacion), razonSocial: primero(facturacion.razonSocial, curso.centro) },
+    emisor: {
+      ...copiaTextos(CAMPOS_EMISOR, emisor),
+      nombre: [emisor.nombre, emisor.apellidos]
+        .map((t) => textoGuardado(t).trim())
+        .filter((t) => t !== '')
+        .join(' '),
+    },
+    pago: { entidad: textoGuardado(emisor.entidadBancaria), iban: textoGuardado(emisor.iban), bicSwift: textoGuardado(emisor.bicSwift) },
+    textoExencion: TEXTO_EXENCION,
+  };
+}
+
+function secuenciaGuardada(valor: unknown): number {
+  const n = typeof valor === 'string' && valor.trim() !== '' ? Number(valor) : valor;
+  return typeof n === 'number' && Number.isFinite(n) ? n : 0;
+}
+
+/** One party of a stored document over its empty record, its known fields read as text. */
+function parte<C extends string>(campos: readonly C[], guardada: unknown): Parte<C> {
+  const origen = esObjeto(guardada) ? guardada : {};
+  return { ...origen, ...copiaTextos(campos, origen) };
+}
+
+/**
+ * A stored document over the defaults of a new one; unknown fields stay. Fields of the wrong type
+ * are read as text (a `numero` that is a number), `calculos` that are not an object count as absent.
+ */
+export function normalizarFactura(guardada: unknown = {}, ahora: Date = new Date()): Factura {
+  const origen = esObjeto(guardada) ? guardada : {};
+  const base = crearFactura({}, {}, ahora);
+  const f: Factura = { ...base, ...origen } as Factura;
+  for (const campo of CAMPOS_TEXTO) f[campo] = Object.hasOwn(origen, campo) ? textoGuardado(origen[campo]) : base[campo];
+  for (const campo of CAMPOS_IMPORTE) f[campo] = Object.hasOwn(origen, campo) ? importeGuardado(origen[campo]) : base[campo];
+  f.aplicarRetencion = typeof origen.aplicarRetencion === 'boolean' ? origen.aplicarRetencion : base.aplicarRetencion;
+  const leido = interpretarNumero(f.numero);
+  f.serie = leido.serie || f.serie || 'R';
+  const secuencia = secuenciaGuardada(origen.numeroSecuencial);
+  f.numeroSecuencial = secuencia !== 0 ? secuencia : leido.numero !== 0 ? leido.numero : '';
+  f.expediente = parte(['numero', 'curso'] as const, origen.expediente);
+  f.cliente = parte(CAMPOS_CLIENTE, origen.cliente);
+  f.emisor = parte(CAMPOS_EMISOR, origen.emisor);
+  f.pago = parte(CAMPOS_PAGO, origen.pago);
+  f.calculos = esObjeto(origen.calculos) ? (origen.calculos as unknown as Calculos) : calcularImportes(f);
+  return f;
+}
+
+/** The stored documents with a non-empty `id`, in stored order, each normalised; anything but a list gives none. */
 export function normalizarFacturas(valor: unknown): Factura[] {
   if (!Array.isArray(valor)) return [];
-  return valor.filter((f): f is Factura => esObjeto(f) && typeof f.id === 'string' && f.id !== '').map((f) => ({ ...f }));
+  const ahora = new Date();
+  return valor.filter((f) => esObjeto(f) && textoGuardado(f.id) !== '').map((f) => normalizarFactura(f, ahora));
 }
 
-/** Series code: trimmed, upper-cased, only A–Z, 0–9, "_" and "-", at most ten; "R" when empty. */
-export function normalizarSerie(texto: unknown = 'R'): string {
-  const limpio = String(texto ?? '')
-    .trim()
-    .toUpperCase()
-    .replace(/[^A-Z0-9_-]/g, '')
-    .slice(0, 10);
-  return limpio || 'R';
-}
-
-/** "R/005" gives R and 5; digits alone give R; anything else an empty series and 0. */
-export function interpretarNumero(texto: unknown): { serie: string; numero: number } {
-  const t = String(texto ?? '').trim().toUpperCase();
-  const completo = /^([A-Z0-9_-]+)\/(\d+)$/.exec(t);
-  if (completo) return { serie: completo[1] ?? '', numero: Number(completo[2]) };
-  if (/^\d+$/.test(t)) return { serie: 'R', numero: Number(t) };
-  return { serie: '', numero: 0 };
-}
-
-function comoNumero(valor: unknown): number {
-  if (valor === null || valor === undefined || valor === '') return 0;
+function contador(valor: unknown): number {
   const n = Number(valor);
   return Number.isFinite(n) ? n : 0;
 }
 
 /** A copy of the counters in which every series holds at least the highest number of its documents. */
 export function historialDeSeries(facturas: unknown, contadores: unknown = {}): ContadoresSeries {
-  const resultado: ContadoresSeries = {};
-  if (esObjeto(contadores)) {
-    for (const [serie, valor] of Object.entries(contadores)) resultado[serie] = valor as number;
-  }
+  const resultado: ContadoresSeries = esObjeto(contadores) ? ({ ...contadores } as ContadoresSeries) : {};
   for (const factura of normalizarFacturas(facturas)) {
     const leido = interpretarNumero(factura.numero);
-    const serie = normalizarSerie(
-      typeof factura.serie === 'string' && factura.serie.trim() !== '' ? factura.serie : leido.serie,
-    );
-    const secuencial = comoNumero(factura.numeroSecuencial);
-    const numero = secuencial !== 0 ? secuencial : leido.numero;
-    resultado[serie] = Math.max(comoNumero(resultado[serie]), numero);
+    const serie = normalizarSerie(factura.serie.trim() !== '' ? factura.serie : leido.serie);
+    const numero = contador(factura.numeroSecuencial) || leido.numero;
+    // an old number too large to count on exactly would jam its series: it is not counted
+    if (!Number.isSafeInteger(numero)) continue;
+    resultado[serie] = Math.max(contador(resultado[serie]), numero);
   }
   return resultado;
+}
+
+/** The next full number of a series: one above the highest ever used, never a gap left by a deletion. */
+export function siguienteNumero(facturas: unknown, serie: unknown, contadores: unknown): string {
+  const s = normalizarSerie(serie);
+  return formatearNumero(s, contador(historialDeSeries(facturas, contadores)[s]) + 1);
+}
+
+/** True when a document other than the one with `id` has that full number (R/07 and R/007 differ). */
+export function numeroDuplicado(facturas: unknown, numero: unknown, id: unknown = ''): boolean {
+  const buscado = claveNumero(numero);
+  return normalizarFacturas(facturas).some((f) => f.id !== id && claveNumero(f.numero) === buscado);
+}
+
+/** "factura_", the time in milliseconds, "_" and six random base-36 characters. */
+export function crearIdFactura(ahora: Date, azar: () => number = Math.random): string {
+  const aleatorio = Array.from({ length: 6 }, () => Math.floor(azar() * 36).toString(36)).join('');
+  return `factura_${ahora.getTime()}_${aleatorio}`;
+}
+
+export type ResultadoGuardarFactura =
+  | { ok: true; factura: Factura; facturas: Factura[]; historialSeries: ContadoresSeries }
+  | { ok: false; mensaje: string };
+
+/** The saved document, the new list and the raised counters; nothing is stored here. */
+export function guardarFactura(
+  facturas: unknown,
+  factura: Factura,
+  contadores: unknown,
+  ahora: Date = new Date(),
+  azar: () => number = Math.random,
+): ResultadoGuardarFactura {
+  if (!numeroValido(factura.numero)) return { ok: false, mensaje: MENSAJES_FACTURA.numeroNoValido };
+  if (numeroDuplicado(facturas, factura.numero, factura.id)) return { ok: false, mensaje: MENSAJES_FACTURA.numeroDuplicado };
+  const momento = ahora.toISOString();
+  const leido = interpretarNumero(factura.numero);
+  const serie = normalizarSerie(leido.serie || factura.serie);
+  const secuencia = contador(factura.numeroSecuencial) || leido.numero;
+  const guardada: Factura = {
+    ...normalizarFactura(factura, ahora),
+    serie,
+    numeroSecuencial: secuencia,
+    numero: claveNumero(factura.numero),
+    calculos: calcularImportes(factura),
+    id: textoGuardado(factura.id) || crearIdFactura(ahora, azar),
+    guardadaEn: textoGuardado(factura.guardadaEn) || momento,
+    modificadaEn: momento,
+  };
+  const anteriores = normalizarFacturas(facturas);
+  const posicion = anteriores.findIndex((f) => f.id === guardada.id);
+  const lista = posicion >= 0 ? anteriores.map((f, i) => (i === posicion ? guardada : f)) : [guardada, ...anteriores];
+  const historialSeries = historialDeSeries(anteriores, contadores);
+  historialSeries[serie] = Math.max(contador(historialSeries[serie]), secuencia);
+  return { ok: true, factura: guardada, facturas: lista, historialSeries };
 }
 
 /** The backup's own `facturas`, whatever its value; else the current ones. */
@@ -61,8 +247,15 @@ export function facturasDeCopia(copia: unknown, actuales: unknown): Factura[] {
   return normalizarFacturas(actuales);
 }
 
-/** Counters of the backup (or the current ones) raised to the restored documents' numbers. */
+/**
+ * The counters after a restore: per series the largest of the current counter, the backup's and
+ * the restored documents' numbers, so an older backup never brings back numbers already issued.
+ */
 export function seriesDeCopia(copia: unknown, restauradas: unknown, actuales: unknown): ContadoresSeries {
-  const base = esObjeto(copia) && Object.hasOwn(copia, 'seriesFacturacion') ? copia.seriesFacturacion : actuales;
+  const base: ContadoresSeries = esObjeto(actuales) ? ({ ...actuales } as ContadoresSeries) : {};
+  const guardados = esObjeto(copia) ? copia.seriesFacturacion : undefined;
+  if (esObjeto(guardados)) {
+    for (const [serie, valor] of Object.entries(guardados)) base[serie] = Math.max(contador(base[serie]), contador(valor));
+  }
   return historialDeSeries(restauradas, base);
 }

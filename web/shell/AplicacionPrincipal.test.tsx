@@ -76,12 +76,11 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
     expect(controlado).toBeVisible();
   });
 
-  it('shows the entries of screens not built yet as disabled', () => {
+  it('every full screen has its menu entry enabled', () => {
     render(<AplicacionPrincipal />);
-    for (const t of [ENTRADAS.facturacion.titulo]) {
-      expect(entrada(t, true)).toBeDisabled();
+    for (const t of [ENTRADAS.centrosFormacion, ENTRADAS.perfilDocente, ENTRADAS.datosPersonales, ENTRADAS.facturacion]) {
+      expect(entrada(t.titulo, true)).toBeEnabled();
     }
-    expect(entrada(ENTRADAS.centrosFormacion.titulo, true)).toBeEnabled();
   });
 
   it('opens the teacher profile from the menu, stores each keystroke and comes back', async () => {

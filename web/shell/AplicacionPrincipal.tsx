@@ -4,6 +4,7 @@ import { derivarCurso } from '../course/derivados';
 import { CentrosFormacion } from '../directory/CentrosFormacion';
 import { crearManejadoresDocumentos } from '../documents/manejadores';
 import { DatosPersonales } from '../issuer/DatosPersonales';
+import { Facturacion } from '../invoicing/Facturacion';
 import { PantallaPerfilDocente } from '../profile/PantallaPerfilDocente';
 import { cargarEstado } from '../records/carga';
 import type { CambiarEstado, EstadoTrabajo } from '../records/estado';
@@ -16,7 +17,7 @@ import { crearManejadoresPanel, PanelPrincipal } from './PanelPrincipal';
 import { usePersistencia } from './usePersistencia';
 import { VistaPrevia } from './VistaPrevia';
 
-export type Pantalla = 'panel' | 'centros' | 'datosPersonales' | 'perfilDocente';
+export type Pantalla = 'panel' | 'centros' | 'datosPersonales' | 'perfilDocente' | 'facturacion';
 
 interface Props {
   /** Starting state; the stored one by default. */
@@ -63,6 +64,7 @@ export function AplicacionPrincipal({ estadoInicial = cargarEstado, escritor }: 
           abrirCentrosFormacion={() => setPantalla('centros')}
           abrirPerfilDocente={() => setPantalla('perfilDocente')}
           abrirDatosPersonales={() => setPantalla('datosPersonales')}
+          abrirFacturacion={() => setPantalla('facturacion')}
         />
         {falloAlmacen ? (
           <div role="alert" className="flex items-start gap-3 rounded-2xl border border-red-300 bg-red-50 p-4 text-sm font-semibold text-red-900">
@@ -72,6 +74,17 @@ export function AplicacionPrincipal({ estadoInicial = cargarEstado, escritor }: 
         ) : null}
         {pantalla === 'centros' ? (
           <CentrosFormacion onVolver={volver} />
+        ) : pantalla === 'facturacion' ? (
+          <Facturacion
+            expedientes={estado.expedientes}
+            facturas={estado.facturas}
+            historialSeries={estado.historialSeries}
+            datosProfesionales={estado.datosProfesionales}
+            onChange={(facturas) => cambiar((e) => ({ ...e, facturas }))}
+            onHistorialSeriesChange={(historialSeries) => cambiar((e) => ({ ...e, historialSeries }))}
+            onConfigurarDatosPersonales={() => setPantalla('datosPersonales')}
+            onVolver={volver}
+          />
         ) : pantalla === 'datosPersonales' ? (
           <DatosPersonales
             datos={estado.datosProfesionales}

@@ -1,0 +1,50 @@
+// CV files made by the tests themselves, for the browser and real-window tiers and the benchmark:
+// a PDF drawn with jsPDF (one text call per line, so one text item per line) and a DOCX packed
+// with JSZip (one paragraph per line).
+import JSZip from 'jszip';
+import { jsPDF } from 'jspdf';
+
+export const LINEAS_CV = [
+  'Lucía Ortega Ruiz',
+  'lucia.ortega@correo.example · 600 111 222',
+  'Experiencia docente',
+  'Formadora | Academia Norte',
+  '2018 - Actualidad',
+  '- Cursos de ofimática para el empleo',
+  'Idiomas',
+  'Inglés B2',
+  'Habilidades',
+  'Trabajo en equipo, Moodle',
+];
+
+/** A PDF whose pages hold the given lines, one text call per line. */
+export function crearPdf(paginas = [LINEAS_CV]) {
+  const doc = new jsPDF({ unit: 'mm', format: 'a4' });
+  paginas.forEach((lineas, i) => {
+    if (i > 0) doc.addPage();
+    lineas.forEach((linea, j) => doc.text(linea, 20, 20 + j * 8));
+  });
+  return Buffer.from(doc.output('arraybuffer'));
+}
+
+/** A five-page CV: the sample CV spread over pages, each with a page number line. */
+export function crearPdfCincoPaginas() {
+  const extra = (n) => [`Página ${n} de 5`, 'Experiencia laboral', `Técnica de sistemas | Empresa ${n}`, `${2000 + n} - ${2001 + n}`, `- Mantenimiento de equipos ${n}`];
+  return crearPdf([LINEAS_CV, ...[2, 3, 4, 5].map(extra)]);
+}
+
+const TIPOS = `<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/></Types>`;
+const RELACIONES = `<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>`;
+const escapar = (t) => t.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+
+export async function crearDocx(lineas = LINEAS_CV) {
+  const zip = new JSZip();
+  zip.file('[Content_Types].xml', TIPOS);
+  zip.file('_rels/.rels', RELACIONES);
+  const cuerpo = lineas.map((l) => `<w:p><w:r><w:t xml:space="preserve">${escapar(l)}</w:t></w:r></w:p>`).join('');
+  zip.file(
+    'word/document.xml',
+    `<?xml version="1.0" encoding="UTF-8"?><w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>${cuerpo}</w:body></w:document>`,
+  );
+  return zip.generateAsync({ type: 'nodebuffer', compression: 'DEFLATE' });
+}

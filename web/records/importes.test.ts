@@ -1,0 +1,93 @@
+import { describe, expect, it } from 'vitest';
+import { calcularImportes, formatearEuros, parsearImporte } from './importes';
+
+describe('parsearImporte', () => {
+  it.each([
+    ['1.500', 1500],
+    ['1.500,50', 1500.5],
+    ['12,5', 12.5],
+    ['1.5', 1.5],
+    ['1.2345', 1.2345],
+    ['1,500', 1.5],
+    ['1.500.000', 1500000],
+    ['22.125', 22125],
+    ['22.12', 22.12],
+    [' 1 234,5 ', 1234.5],
+    ['-3,5', -3.5],
+    ['15 %', 0],
+    ['380 horas', 0],
+    ['', 0],
+    ['0x10', 0],
+    ['1e3', 1000],
+    ['1e400', 0],
+    [undefined, 0],
+    [null, 0],
+    [12.5, 12.5],
+    [Number.NaN, 0],
+    [Number.POSITIVE_INFINITY, 0],
+  ])('%j → %d', (valor, esperado) => expect(parsearImporte(valor)).toBe(esperado));
+});
+
+const importes = (horas: unknown, precioHora: unknown, porcentajeRetencion: unknown = '15', aplicarRetencion = true) =>
+  calcularImportes({ horas, precioHora, porcentajeRetencion, aplicarRetencion });
+
+describe('calcularImportes', () => {
+  it('10 h at 25,50 with 15 %: 255, 38.25, 216.75; the inputs read back as numbers', () => {
+    expect(importes('10', '25,50')).toEqual({
+      horas: 10,
+      precioHora: 25.5,
+      porcentajeRetencion: 15,
+      subtotal: 255,
+      retencion: 38.25,
+      total: 216.75,
+    });
+  });
+
+  it.each([
+    ['1,5 h × 10,35 € (binary doubles give 15,52)', '1,5', '10,35', '0', 15.53, 0],
+    ['15 % of 16,90 (binary doubles give 2,53)', '1', '16,90', '15', 16.9, 2.54],
+    ['7 % of 100,50', '1', '100,50', '7', 100.5, 7.04],
+    ['12,5 % of 10,20', '1', '10,20', '12,5', 10.2, 1.28],
+    ['a stored number read through its shortest text', 1.5, 10.35, 15, 15.53, 2.33],
+    ['negative inputs count as 0', '-2', '10', '-5', 0, 0],
+    ['380 horas reads as 0 hours', '380 horas', '20', '15', 0, 0],
+  ])('%s', (_, horas, precio, porcentaje, subtotal, retencion) => {
+    const c = importes(horas, precio, porcentaje);
+    expect([c.subtotal, c.retencion]).toEqual([subtotal, retencion]);
+  });
+
+  it('withholding switched off: percentage 0, withholding 0, total = subtotal', () => {
+    expect(importes('2', '30', '15', false)).toMatchObject({ porcentajeRetencion: 0, retencion: 0, total: 60 });
+  });
+
+  it('a percentage above 100 gives a negative total; absent fields give zeros', () => {
+    expect(importes('1', '100', '150').total).toBe(-50);
+    expect(calcularImportes()).toEqual({ horas: 0, precioHora: 0, porcentajeRetencion: 0, subtotal: 0, retencion: 0, total: 0 });
+  });
+
+  it.each([['15'], ['12,5'], ['7']])('every subtotal from 0,01 to 3.000,00 at %s per cent matches integer cents', (texto) => {
+    const milesimas = Math.round(parsearImporte(texto) * 10); // percentage in tenths
+    const fallos: string[] = [];
+    for (let centimos = 1; centimos <= 300_000; centimos++) {
+      const precio = `${Math.floor(centimos / 100)},${String(centimos % 100).padStart(2, '0')}`;
+      // cents × tenths / 1000, halves up, in integers
+      const esperado = Math.floor((2 * centimos * milesimas + 1000) / 2000) / 100;
+      const { retencion } = importes('1', precio, texto);
+      if (retencion !== esperado) fallos.push(`${precio}: ${retencion} ≠ ${esperado}`);
+    }
+    expect(fallos.slice(0, 5)).toEqual([]);
+  });
+});
+
+describe('formatearEuros', () => {
+  it.each([
+    [1234.5, '1234,50 €'],
+    [12345, '12.345,00 €'],
+    ['1.500,5', '1500,50 €'],
+    [-12.3, '-12,30 €'],
+    [-0, '0,00 €'],
+    ['-0,001', '0,00 €'],
+    ['texto', '0,00 €'],
+    [0.005, '0,01 €'],
+  ])('%j → %s', (valor, esperado) => expect(formatearEuros(valor)).toBe(esperado.replace(' ', '\u00a0')));
+});
