@@ -1,7 +1,7 @@
 // CV import figures in the built page, in Debian's Chromium: reading and analysing a five-page PDF
-// CV from the file choice to the review, the first time (pdf.js, its worker and the import screen
-// loaded then) and on repeats; the same for a DOCX; and crafted documents at the text bound (a
-// 150,000-letter run of month words, a run without spaces before an at sign, a thousand skills),
+// CV from the file choice to the review, the first time (pdf.js and its worker loaded then) and on
+// repeats (the reader's worker stays); the same for a DOCX; and crafted documents at the text bound
+// (a 150,000-letter run of month words, a run without spaces before an at sign, a thousand skills),
 // to the review or to the bound's message. Prints figures only.
 // Run: node bench/page/cvimport-chromium.mjs   (MORQUIL_DIST=<folder> to serve a built page instead of dist/)
 import { crearDocx, crearPdfCincoPaginas } from '../../tests/e2e/fixturasCV.mjs';

@@ -91,6 +91,28 @@ describe('CV import in Chromium', () => {
     }
   });
 
+  test('files the import refuses leave it at the file choice with their message', async () => {
+    const casos = [
+      ['cv.pdf', crearPdf([['Página 1']]), 'Este documento parece estar escaneado. La lectura mediante OCR todavía no está disponible.'],
+      ['cv.pdf', crearPdf(undefined, { clave: 'secreta' }), 'No password given'],
+      ['cv.pdf', Buffer.from('esto no es un PDF'), /Invalid PDF/],
+      ['cv.docx', Buffer.from('ni un DOCX'), /zip|Zip/],
+      ['cv.doc', Buffer.from('x'), 'Formato no compatible. Selecciona un archivo DOCX o un PDF con texto seleccionable.'],
+    ];
+    const s = await abrirNavegador({ puente: true });
+    try {
+      await abrirImportacion(s.page, servidor.url);
+      for (const [nombre, buffer, mensaje] of casos) {
+        await s.page.getByLabel('Seleccionar DOCX o PDF').setInputFiles({ name: nombre, mimeType: 'application/octet-stream', buffer });
+        const alerta = s.page.getByRole('alert');
+        await alerta.filter({ hasText: mensaje }).waitFor();
+        await s.page.getByText('Selecciona tu currículum').waitFor();
+      }
+    } finally {
+      await s.cerrar();
+    }
+  });
+
   test('without its worker file the PDF import fails and stores nothing', async () => {
     const raiz = await mkdtemp(join(tmpdir(), 'morquil-sin-trabajador-'));
     await cp(DIST, raiz, { recursive: true });

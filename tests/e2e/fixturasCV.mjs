@@ -17,9 +17,10 @@ export const LINEAS_CV = [
   'Trabajo en equipo, Moodle',
 ];
 
-/** A PDF whose pages hold the given lines, one text call per line. */
-export function crearPdf(paginas = [LINEAS_CV]) {
-  const doc = new jsPDF({ unit: 'mm', format: 'a4' });
+/** A PDF whose pages hold the given lines, one text call per line; `clave` encrypts it. */
+export function crearPdf(paginas = [LINEAS_CV], { clave } = {}) {
+  const cifrado = clave ? { encryption: { userPassword: clave, ownerPassword: `${clave}-propietario`, userPermissions: ['print'] } } : {};
+  const doc = new jsPDF({ unit: 'mm', format: 'a4', ...cifrado });
   paginas.forEach((lineas, i) => {
     if (i > 0) doc.addPage();
     lineas.forEach((linea, j) => doc.text(linea, 20, 20 + j * 8));

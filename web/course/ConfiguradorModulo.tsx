@@ -132,12 +132,12 @@ export function ConfiguradorModulo({
 
         {modulo.tieneUF === true && (
           <section className="space-y-3 rounded-2xl border border-slate-200 bg-slate-50 p-4" aria-label={T.tituloUnidades}>
-            <div className="flex items-start justify-between gap-2">
-              <div>
+            <div className="flex flex-wrap items-start justify-between gap-2">
+              <div className="min-w-40 flex-1">
                 <h4 className="font-bold text-slate-900">{T.tituloUnidades}</h4>
                 <p className="text-xs text-slate-600">{T.lineaUnidades}</p>
               </div>
-              <Boton size="sm" onClick={agregarUF}>
+              <Boton size="sm" className="shrink-0" onClick={agregarUF}>
                 <Plus className="h-4 w-4" aria-hidden />
                 {T.anadirUF}
               </Boton>
@@ -171,15 +171,15 @@ export function ConfiguradorModulo({
 
             {unidad && (
               <div className="space-y-3 rounded-xl border border-slate-300 bg-white p-4">
-                <div className="flex items-start justify-between gap-2">
-                  <div>
+                <div className="flex flex-wrap items-start justify-between gap-2">
+                  <div className="min-w-40 flex-1">
                     <p className="text-xs font-bold tracking-widest text-red-600 uppercase">{T.ufSeleccionada}</p>
-                    <p className="font-bold text-slate-900">{`${texto(unidad.codigo)}${T.separador}${texto(unidad.nombre)}`}</p>
+                    <p className="font-bold break-words text-slate-900">{`${texto(unidad.codigo)}${T.separador}${texto(unidad.nombre)}`}</p>
                   </div>
                   <Boton
                     size="sm"
                     variant="outline"
-                    className={claseBotonPeligro}
+                    className={`shrink-0 ${claseBotonPeligro}`}
                     onClick={() => eliminarUF(unidad.id)}
                   >
                     <Trash2 className="h-4 w-4" aria-hidden />

@@ -1,4 +1,4 @@
-import { ArrowDown, ArrowUp, Pencil, Plus, Save, Trash2, X } from 'lucide-react';
+import { ArrowDown, ArrowUp, Pencil, Plus, Save, Trash, X } from 'lucide-react';
 import { useState } from 'react';
 import { confirmar as confirmarNativo } from '../host/anfitrion';
 import { catalogoCamposPerfil, registroVacio } from '../records/catalogoPerfil';
@@ -122,7 +122,7 @@ export function EditorRegistros({ perfil, lista, onChange, confirmar = confirmar
                   {T.editar}
                 </Boton>
                 <Boton variant="outline" size="sm" className="border-red-300! text-red-700! hover:bg-red-50!" onClick={() => eliminar(registro)}>
-                  <Trash2 aria-hidden="true" className="h-4 w-4" />
+                  <Trash aria-hidden="true" className="h-4 w-4" />
                   {T.eliminar}
                 </Boton>
               </div>

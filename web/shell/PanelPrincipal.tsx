@@ -31,7 +31,11 @@ interface Props {
 export function LineaAviso({ texto }: { texto: string }) {
   if (!texto) return null;
   return (
-    <p role="status" className="rounded-2xl border border-amber-300 bg-amber-100 px-4 py-3 font-bold text-amber-900">
+    // Sticky: the result stays in sight of the control that caused it, however far down that is.
+    <p
+      role="status"
+      className="sticky top-2 z-30 rounded-2xl border border-amber-300 bg-amber-100 px-4 py-3 font-bold text-amber-900 shadow-md"
+    >
       {texto}
     </p>
   );

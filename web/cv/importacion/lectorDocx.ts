@@ -3,11 +3,11 @@ import mammoth from 'mammoth';
 import { errorLimite } from './errorExtraccion';
 
 // Reads the raw text of a DOCX file. Runs inside the DOCX worker, apart from the page, since
-// the reader unpacks outside input. The parts the reader reads are unpacked once first, in
-// chunks, so that a small file that inflates without end is stopped at the limit instead of
-// filling the memory.
+// the reader unpacks outside input. Every part is unpacked once first, in chunks, so that a small
+// file that inflates without end is stopped at the limit instead of filling the memory (the
+// reader finds its parts through the package's relations, whatever their names).
 
-/** Uncompressed size of the document's XML parts together; a long CV holds a few MB. */
+/** Uncompressed size of all parts together; a long CV with photos holds a few MB. */
 export const LIMITE_DESCOMPRIMIDO = 64 * 1024 * 1024;
 
 export interface TextoDocx {
@@ -29,7 +29,7 @@ function flujo(archivo: JSZip.JSZipObject): FlujoZip {
 
 async function comprobarDescomprimido(bytes: ArrayBuffer, limite: number): Promise<void> {
   const zip = await JSZip.loadAsync(bytes);
-  const partes = Object.values(zip.files).filter((f) => !f.dir && /\.(xml|rels)$/i.test(f.name));
+  const partes = Object.values(zip.files).filter((f) => !f.dir);
   let total = 0;
   for (const parte of partes) {
     await new Promise<void>((resolver, rechazar) => {

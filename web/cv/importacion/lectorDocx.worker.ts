@@ -2,7 +2,7 @@
 import { ErrorExtraccionCV } from './errorExtraccion';
 import { leerTextoDocx, type TextoDocx } from './lectorDocx';
 
-// One worker per DOCX file: it reads the file, answers once and is ended by the page.
+// Reads one DOCX file per message and answers each; the page ends it on a failure.
 
 export type PeticionDocx = { bytes: ArrayBuffer };
 export type RespuestaDocx =
