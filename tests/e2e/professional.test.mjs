@@ -6,7 +6,7 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { abrirNavegador, construirPagina, servirDist } from './harness.mjs';
+import { abrirNavegador, construirPagina, leerGuardado, servirDist } from './harness.mjs';
 
 let servidor;
 let carpeta;
@@ -38,7 +38,7 @@ async function herramienta(page, grupo, entrada) {
   await page.getByRole('button', { name: new RegExp(`^${entrada}`) }).click();
 }
 
-const almacen = (page, clave) => page.evaluate((k) => localStorage.getItem(k), clave);
+const almacen = leerGuardado;
 
 /** The numbers listed in the history, in order (the narrow cards, shown at this width). */
 const listados = (page) => page.getByRole('listitem').locator('span.font-bold').allTextContents();

@@ -100,7 +100,7 @@ describe('CV versions in the real window', () => {
         await esperarTexto(host, 'Versión renombrada');
       }
       const nombre = SIN_XDOTOOL ? 'CV Madrid' : 'CV Sevilla';
-      const guardadas = () => host.eval("return JSON.parse(localStorage.getItem('morquil_perfil_docente')).curriculums.map((v) => v.nombre)");
+      const guardadas = () => enPagina(host, "return JSON.parse(leerGuardado('morquil_perfil_docente')).curriculums.map((v) => v.nombre)");
       assert.deepEqual(await guardadas(), [nombre]);
 
       const eliminado = pulsarSinEsperar(host, 'Eliminar');
