@@ -138,6 +138,17 @@ export function abrirHerramienta(host, grupo, entrada) {
   );
 }
 
+/** Waits for one open native box and answers it; gives what it showed. */
+export async function responderCaja(host, respuesta) {
+  const [caja] = await host.until(async () => {
+    const cajas = await host.dialogs();
+    return cajas.length ? cajas : null;
+  }, 'a native box');
+  await host.respond(caja.id, respuesta);
+  await host.until(async () => (await host.dialogs()).length === 0, 'the box to close');
+  return caja;
+}
+
 /** The page has mounted and painted its shell. */
 export async function esperarShell(host) {
   await host.until(() => host.eval("return document.getElementById('root')?.childElementCount > 0"), 'the page to mount');

@@ -5,22 +5,11 @@ import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import { EXECUTABLE, freshHome } from '../host-e2e/driver.mjs';
-import { abrirHerramienta, abrirHost, enPagina, esperar, esperarShell, esperarTexto, terminarHost } from './pagina.mjs';
+import { abrirHerramienta, abrirHost, enPagina, esperar, esperarShell, esperarTexto, responderCaja, terminarHost } from './pagina.mjs';
 
 assert.ok(EXECUTABLE && existsSync(EXECUTABLE), 'MORQUIL_SELFTEST_EXE must name the test build');
 
 const SUGERENCIA = 'Que el resumen del bloque se pueda ordenar por apellidos — ¿posible?';
-
-/** Waits for one open native box and answers it; gives what it showed. */
-async function responderCaja(host, respuesta) {
-  const [caja] = await host.until(async () => {
-    const cajas = await host.dialogs();
-    return cajas.length ? cajas : null;
-  }, 'a native box');
-  await host.respond(caja.id, respuesta);
-  await host.until(async () => (await host.dialogs()).length === 0, 'the box to close');
-  return caja;
-}
 
 describe('shell', () => {
   test('the shell shows; a course name and a saved suggestion draft survive closing and starting again', async () => {
