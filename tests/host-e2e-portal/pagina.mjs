@@ -149,6 +149,17 @@ export async function responderCaja(host, respuesta) {
   return caja;
 }
 
+/** The JSON of a file the web view downloads, once it is written whole. */
+export function leerDescarga(host, ruta) {
+  return host.until(() => {
+    try {
+      return JSON.parse(readFileSync(ruta, 'utf8'));
+    } catch {
+      return null;
+    }
+  }, 'the downloaded file');
+}
+
 /** The page has mounted and painted its shell. */
 export async function esperarShell(host) {
   await host.until(() => host.eval("return document.getElementById('root')?.childElementCount > 0"), 'the page to mount');

@@ -2,7 +2,7 @@
 // numbered per series with the delete question answered natively; amounts typed with a decimal comma
 // whatever the process locale; documents and counters surviving a restart and going into a backup.
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync } from 'node:fs';
 import { describe, test } from 'node:test';
 import { EXECUTABLE, freshHome } from '../host-e2e/driver.mjs';
 import {
@@ -12,6 +12,7 @@ import {
   esperar,
   esperarShell,
   esperarTexto,
+  leerDescarga,
   responderCaja,
   terminarHost,
 } from './pagina.mjs';
@@ -77,13 +78,7 @@ describe('issuer data and invoicing in the real window', () => {
 
       await abrirHerramienta(primero, 'Utilidades', 'Exportar copia');
       const { path: ruta } = await primero.event((e) => e.event === 'download');
-      const copia = await primero.until(() => {
-        try {
-          return JSON.parse(readFileSync(ruta, 'utf8'));
-        } catch {
-          return null;
-        }
-      }, 'the backup file');
+      const copia = await leerDescarga(primero, ruta);
       assert.deepEqual(copia.facturas.map((f) => f.numero), ['R/001']);
       assert.deepEqual(copia.seriesFacturacion, { R: 2 });
       assert.equal(copia.datosProfesionales.iban, IBAN);

@@ -1,11 +1,11 @@
 // The workbench in the real window: the shell, what the user typed surviving a restart, and one
 // course from an empty file to a mark in the summary.
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import { EXECUTABLE, freshHome } from '../host-e2e/driver.mjs';
-import { abrirHerramienta, abrirHost, enPagina, esperar, esperarShell, esperarTexto, responderCaja, terminarHost } from './pagina.mjs';
+import { abrirHerramienta, abrirHost, enPagina, esperar, esperarShell, esperarTexto, leerDescarga, responderCaja, terminarHost } from './pagina.mjs';
 
 assert.ok(EXECUTABLE && existsSync(EXECUTABLE), 'MORQUIL_SELFTEST_EXE must name the test build');
 
@@ -151,13 +151,7 @@ describe('course', () => {
       await abrirHerramienta(host, 'Utilidades', 'Exportar copia');
       const { path: ruta } = await host.event((e) => e.event === 'download');
       assert.equal(ruta, join(host.env.HOME, 'Downloads', `Morquil_backup_${new Date().toISOString().slice(0, 10)}.json`));
-      const copia = await host.until(() => {
-        try {
-          return JSON.parse(readFileSync(ruta, 'utf8'));
-        } catch {
-          return null;
-        }
-      }, 'the backup file');
+      const copia = await leerDescarga(host, ruta);
       assert.deepEqual(copia.expedientes[0].alumnos, ['ANA PÉREZ', 'LUIS GÓMEZ NÚÑEZ']);
       assert.deepEqual(Object.values(copia.notas)[0].evaluaciones, { E1: '8', E2: '6' });
       await esperarTexto(host, 'Copia de seguridad exportada correctamente.');
