@@ -144,6 +144,28 @@ export function abrirHerramienta(host, grupo, entrada) {
   );
 }
 
+/** Waits for one open native box and answers it; gives what it showed. */
+export async function responderCaja(host, respuesta) {
+  const [caja] = await host.until(async () => {
+    const cajas = await host.dialogs();
+    return cajas.length ? cajas : null;
+  }, 'a native box');
+  await host.respond(caja.id, respuesta);
+  await host.until(async () => (await host.dialogs()).length === 0, 'the box to close');
+  return caja;
+}
+
+/** The JSON of a file the web view downloads, once it is written whole. */
+export function leerDescarga(host, ruta) {
+  return host.until(() => {
+    try {
+      return JSON.parse(readFileSync(ruta, 'utf8'));
+    } catch {
+      return null;
+    }
+  }, 'the downloaded file');
+}
+
 /** The page has mounted and painted its shell. */
 export async function esperarShell(host) {
   await host.until(() => host.eval("return document.getElementById('root')?.childElementCount > 0"), 'the page to mount');

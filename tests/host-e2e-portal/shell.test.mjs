@@ -1,26 +1,15 @@
 // The workbench in the real window: the shell, what the user typed surviving a restart, and one
 // course from an empty file to a mark in the summary.
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import { EXECUTABLE, freshHome } from '../host-e2e/driver.mjs';
-import { abrirHerramienta, abrirHost, enPagina, esperar, esperarShell, esperarTexto, terminarHost } from './pagina.mjs';
+import { abrirHerramienta, abrirHost, enPagina, esperar, esperarShell, esperarTexto, leerDescarga, responderCaja, terminarHost } from './pagina.mjs';
 
 assert.ok(EXECUTABLE && existsSync(EXECUTABLE), 'MORQUIL_SELFTEST_EXE must name the test build');
 
 const SUGERENCIA = 'Que el resumen del bloque se pueda ordenar por apellidos — ¿posible?';
-
-/** Waits for one open native box and answers it; gives what it showed. */
-async function responderCaja(host, respuesta) {
-  const [caja] = await host.until(async () => {
-    const cajas = await host.dialogs();
-    return cajas.length ? cajas : null;
-  }, 'a native box');
-  await host.respond(caja.id, respuesta);
-  await host.until(async () => (await host.dialogs()).length === 0, 'the box to close');
-  return caja;
-}
 
 describe('shell', () => {
   test('the shell shows; a course name and a saved suggestion draft survive closing and starting again', async () => {
@@ -161,13 +150,7 @@ describe('course', () => {
       await abrirHerramienta(host, 'Utilidades', 'Exportar copia');
       const { path: ruta } = await host.event((e) => e.event === 'download');
       assert.equal(ruta, join(host.env.HOME, 'Downloads', `Morquil_backup_${new Date().toISOString().slice(0, 10)}.json`));
-      const copia = await host.until(() => {
-        try {
-          return JSON.parse(readFileSync(ruta, 'utf8'));
-        } catch {
-          return null;
-        }
-      }, 'the backup file');
+      const copia = await leerDescarga(host, ruta);
       assert.deepEqual(copia.expedientes[0].alumnos, ['ANA PÉREZ', 'LUIS GÓMEZ NÚÑEZ']);
       assert.deepEqual(Object.values(copia.notas)[0].evaluaciones, { E1: '8', E2: '6' });
       await esperarTexto(host, 'Copia de seguridad exportada correctamente.');

@@ -59,9 +59,10 @@ export function abrirEnVentanaNueva(direccion: string): boolean {
   return true;
 }
 
-// WebKit lays a printed page out at 1.25 CSS pixels to the point of the printable width: 90 pixels
-// to the inch, not 96, so every length would come out 6.7 % larger than the document says (a
-// 194 mm diploma spills onto a second page). A print-only zoom of 90/96 gives the true sizes.
+// WebKitGTK lays a printed page out at about 1.075 CSS pixels to the sheet's 1/96 inch, so every
+// length would print 7.5 % larger than the document says (a 194 mm diploma spilt onto a second
+// page, the report's tables grew). A print-only zoom of 0.93 gives the declared sizes: measured in
+// the printed PDF at two window widths (900 and 1200 px) and two screen resolutions (96 and 100 dpi).
 const ESTILO_TAMANO_REAL = '@media print { html { zoom: 0.93; } }';
 const ID_TAMANO_REAL = 'morquil-tamano-real';
 

@@ -24,8 +24,8 @@ GObjectPtr<GtkPageSetup> gtk_page_setup(const framework::PageSetup& page) {
     gtk_page_setup_set_orientation(setup.get(), GTK_PAGE_ORIENTATION_PORTRAIT);
     gtk_page_setup_set_top_margin(setup.get(), page.top_mm, GTK_UNIT_MM);
     gtk_page_setup_set_right_margin(setup.get(), page.right_mm, GTK_UNIT_MM);
-    // WebKit cuts pages at whole CSS pixels, rounding down: a block as high as the page (a diploma)
-    // would leave its last line for a page of its own. Half a millimetre less margin keeps it whole.
+    // WebKit cuts pages at whole pixels, rounding down: a block as high as the page (a diploma)
+    // would leave a sliver for a page of its own. A little less bottom margin keeps it whole.
     gtk_page_setup_set_bottom_margin(setup.get(), std::max(0.0, page.bottom_mm - kBottomAllowanceMm), GTK_UNIT_MM);
     gtk_page_setup_set_left_margin(setup.get(), page.left_mm, GTK_UNIT_MM);
     return setup;
