@@ -42,7 +42,7 @@ describe('issuer data and invoicing in the real window', () => {
       await enPagina(primero, "pulsar('Nuevo expediente'); return true");
       await esperar(primero, "return campo('Nombre aula').value === 'Nueva aula'", 'the new course file editor');
       await enPagina(primero, "pulsar('Guardar y cerrar'); return true");
-      const expediente = await primero.eval("return JSON.parse(localStorage.getItem('morquil_expedientes'))[0].id");
+      const expediente = await enPagina(primero, "return JSON.parse(leerGuardado('morquil_expedientes'))[0].id");
 
       await abrirHerramienta(primero, 'Área profesional', 'Facturación');
       await esperarTexto(primero, 'Todavía no hay documentos guardados.');
@@ -72,8 +72,8 @@ describe('issuer data and invoicing in the real window', () => {
       await numeroPropuesto(primero, 'F/001');
       await enPagina(primero, "pulsar('Cancelar'); return true");
 
-      const guardado = await primero.eval(
-        "return [JSON.parse(localStorage.getItem('morquil_facturas')).map((f) => [f.numero, f.calculos.subtotal]), localStorage.getItem('morquil_series_facturacion')]");
+      const guardado = await enPagina(primero,
+        "return [JSON.parse(leerGuardado('morquil_facturas')).map((f) => [f.numero, f.calculos.subtotal]), leerGuardado('morquil_series_facturacion')]");
       assert.deepEqual(guardado, [[['R/001', 15.53]], '{"R":2}']);
 
       await abrirHerramienta(primero, 'Utilidades', 'Exportar copia');
