@@ -1,6 +1,6 @@
 // The comparison point for the start-up benchmark: a bare WebKitGTK window that loads an empty page.
-// Prints "load-finished" on standard output, then "first-paint" with the time (milliseconds since
-// the epoch) at which the page's second frame began, that is once its first frame was drawn, then
+// Prints "load-finished" on standard output, then "first-paint" with the time at which the page's
+// second frame began (once its first frame was drawn), in milliseconds after its load event, then
 // waits until standard input closes.
 
 #include <gtk/gtk.h>
@@ -18,13 +18,14 @@ void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer) {
 void on_title(WebKitWebView* view, GParamSpec*, gpointer) {
     const gchar* title = webkit_web_view_get_title(view);
     if (!title || !*title) return;
-    std::printf("{\"event\":\"first-paint\",\"epoch_ms\":%s}\n", title);
+    std::printf("{\"event\":\"first-paint\",\"after_load_ms\":%s}\n", title);
     std::fflush(stdout);
 }
 constexpr const char* kPage =
     "<!doctype html><html><body><script>"
-    "requestAnimationFrame(() => requestAnimationFrame(() => {"
-    "document.title = String(performance.timeOrigin + performance.now());}));"
+    "const painted = new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(performance.now()))));"
+    "const loaded = new Promise((r) => addEventListener('load', () => r(performance.now())));"
+    "Promise.all([painted, loaded]).then(([at, load]) => { document.title = String(at - load); });"
     "</script></body></html>";
 gboolean on_input(GIOChannel*, GIOCondition, gpointer) {
     gtk_main_quit();

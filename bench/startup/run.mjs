@@ -4,14 +4,14 @@
 // goes (anonymous memory, file-backed pages, what the page holds).
 // Usage: node bench/startup/run.mjs <build-dir> [runs]   (needs a display: run it under Xvfb)
 import { spawn } from 'node:child_process';
-import { mkdtempSync, readdirSync, readFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 
 const build = process.argv[2] ?? 'build';
 const runs = Number(process.argv[3] ?? 7);
-const ahora = () => performance.timeOrigin + performance.now();  // ms since the epoch, as the page's
+const ahora = () => performance.now();
 
 function children(pid) {
   const out = [];
@@ -39,14 +39,12 @@ function peakKiB(pid) {
 
 // What the page holds once it is shown (our page only: the bare window has nothing to tell).
 const CUENTA_PAGINA = `
-  const recursos = performance.getEntriesByType('resource').map((r) => ({ nombre: r.name.split('/').pop(), bytes: r.decodedBodySize, tipo: r.initiatorType }));
   let reglas = 0;
   for (const hoja of document.styleSheets) { try { reglas += hoja.cssRules.length; } catch {} }
   return {
     nodos: document.getElementsByTagName('*').length,
     reglas,
     imagenes: document.images.length,
-    recursos,
   };`;
 
 async function once(exe, ours) {
@@ -73,9 +71,12 @@ async function once(exe, ours) {
   const pintado = ours
     ? cargada.then(() => pedir(1, `
         while (!performance.getEntriesByName('morquil:shell-pintado').length) await new Promise((r) => setTimeout(r, 5));
-        return performance.timeOrigin + performance.getEntriesByName('morquil:shell-pintado')[0].startTime;`))
-    : esperar((m) => m.event === 'first-paint', 'first paint').then((m) => m.epoch_ms);
-  const [loaded, painted] = await Promise.all([cargada, pintado]);
+        return performance.getEntriesByName('morquil:shell-pintado')[0].startTime - performance.getEntriesByType('navigation')[0].loadEventEnd;`))
+    : esperar((m) => m.event === 'first-paint', 'first paint').then((m) => m.after_load_ms);
+  // Both pages tell how long after their load event they were first drawn; "load finished" is
+  // the host's view of that same event, so no clock of the page is compared with ours.
+  const [loaded, despuesDeCarga] = await Promise.all([cargada, pintado]);
+  const painted = loaded + despuesDeCarga;
   await new Promise((r) => setTimeout(r, 1500));  // let the page settle
   const cuenta = ours ? await pedir(2, CUENTA_PAGINA) : null;
   const host = peakKiB(child.pid).kib;
@@ -126,14 +127,18 @@ for (const r of results) {
 const [nuestro, desnudo] = results;
 console.log(`\nratios (morquil / bare): first paint ${(nuestro.paint / desnudo.paint).toFixed(2)}x, ` +
   `load ${(nuestro.ms / desnudo.ms).toFixed(2)}x, all processes' peak ${(nuestro.total / desnudo.total).toFixed(2)}x`);
-const web = (r) => r.web.WebKitWebProcess ?? { kib: 0, anon: 0, file: 0, shmem: 0 };
+const web = (r) => r.web.WebKitWebProces ?? { kib: 0, anon: 0, file: 0, shmem: 0 };  // names are cut at 15 characters
 const [a, b] = [web(nuestro), web(desnudo)];
 console.log(`web process, morquil minus bare: peak ${mib(a.kib - b.kib)} MiB; anonymous ${mib(a.anon - b.anon)} MiB, ` +
   `file-backed ${mib(a.file - b.file)} MiB, shared ${mib(a.shmem - b.shmem)} MiB`);
 const c = nuestro.cuenta;
 if (c) {
-  const porTipo = {};
-  for (const r of c.recursos) porTipo[r.tipo] = (porTipo[r.tipo] ?? 0) + r.bytes;
-  console.log(`what the page holds: ${c.nodos} elements, ${c.reglas} CSS rules, ${c.imagenes} images; files read: ` +
-    c.recursos.map((r) => `${r.nombre} ${(r.bytes / 1024).toFixed(0)} KiB`).join(', '));
+  const dist = join(import.meta.dirname, '..', '..', 'dist');
+  const html = readFileSync(join(dist, 'app.html'), 'utf8');
+  const inicio = [...html.matchAll(/(?:src|href)="\/(assets\/[^"]+\.(?:js|css))"/g)].map((m) => m[1]);
+  const tamano = (f) => `${f.replace('assets/', '')} ${(statSync(join(dist, f)).size / 1024).toFixed(0)} KiB`;
+  const tarde = readdirSync(join(dist, 'assets')).filter((f) => /\.(js|mjs)$/.test(f) && !inicio.includes(`assets/${f}`));
+  console.log(`what the page holds: ${c.nodos} elements, ${c.reglas} CSS rules, ${c.imagenes} images`);
+  console.log(`  read at start-up: ${inicio.map(tamano).join(', ')}`);
+  console.log(`  loaded only on first use (workers, sheet reader, PDF and DOCX libraries): ${tarde.map((f) => tamano(`assets/${f}`)).join(', ')}`);
 }
