@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <latch>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -66,6 +67,17 @@ TEST(Dispatch, VelmRequestRunsAsATaskAndAnswersOnce) {
     EXPECT_TRUE(f.last.is_string());
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(f.answers, 1);
+}
+
+// Regression: a finished task held the last reference to its pool once the caller let go, so the
+// pool was destroyed on its own worker, whose join of itself ended the process.
+TEST(Dispatch, AFinishedTaskDoesNotKeepItsPoolAlive) {
+    Fixture f;
+    const std::weak_ptr<framework::TaskPool> pool = f.pool;
+    EXPECT_TRUE(app::dispatch_app_command(f.invocation("velm_request", json::object())));
+    ASSERT_TRUE(f.wait_answers(1));
+    f.pool.reset();
+    EXPECT_TRUE(pool.expired());
 }
 
 TEST(Dispatch, WithoutTheSessionStateTheCallStillGetsAnAnswer) {

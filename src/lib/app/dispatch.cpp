@@ -13,6 +13,9 @@ bool dispatch_app_command(framework::Invocation inv) {
         inv.responder.reject("No hay dónde ejecutar la orden " + inv.command + ".", ErrorCode::internal);
         return true;
     }
+    // The task must not own the pool it runs on: were it the last owner, the pool would be destroyed
+    // on one of its own workers, which cannot join itself.
+    inv.app.tasks.reset();
     tasks->spawn([inv = std::move(inv)] { run_velm_request(inv); });
     return true;
 }
