@@ -6,11 +6,10 @@
 // Run: node bench/page/curso-chromium.mjs   (MORQUIL_DIST=<folder> serves an already built page
 // instead of dist/; MORQUIL_DIST_BASE=<folder> also measures that build first, as the baseline)
 import * as XLSX from 'xlsx';
-import { abrirNavegador, construirPagina, servirDist } from '../../tests/e2e/harness.mjs';
+import { abrirNavegador, servirDist, servirPaginaConstruida } from '../../tests/e2e/harness.mjs';
 import { cifras, cuerpoSembrar, cuerpoTecleo, informe } from './tecleo.mjs';
 
-if (!process.env.MORQUIL_DIST) await construirPagina();
-const servidor = await servirDist(process.env.MORQUIL_DIST ? { raiz: process.env.MORQUIL_DIST } : {});
+const servidor = await servirPaginaConstruida();
 const base = process.env.MORQUIL_DIST_BASE ? await servirDist({ raiz: process.env.MORQUIL_DIST_BASE }) : null;
 const sesion = await abrirNavegador({ puente: true });
 const { page } = sesion;

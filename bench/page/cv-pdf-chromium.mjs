@@ -3,13 +3,12 @@
 // and compiled) and again. Prints figures only.
 // Run: node bench/page/cv-pdf-chromium.mjs   (MORQUIL_DIST=<folder> to serve an already built page)
 import { readFile } from 'node:fs/promises';
-import { abrirNavegador, construirPagina, servirDist } from '../../tests/e2e/harness.mjs';
+import { abrirNavegador, servirPaginaConstruida } from '../../tests/e2e/harness.mjs';
 import { FOTO_EN_PAGINA, leerPdf, perfilCV } from '../../tests/e2e/lecturaPdf.mjs';
 
 const REPETICIONES = 10;
 
-if (!process.env.MORQUIL_DIST) await construirPagina();
-const servidor = await servirDist(process.env.MORQUIL_DIST ? { raiz: process.env.MORQUIL_DIST } : {});
+const servidor = await servirPaginaConstruida();
 const sesion = await abrirNavegador({ puente: true });
 const { page } = sesion;
 

@@ -5,10 +5,9 @@
 // to the review or to the bound's message. Prints figures only.
 // Run: node bench/page/cvimport-chromium.mjs   (MORQUIL_DIST=<folder> to serve a built page instead of dist/)
 import { crearDocx, crearPdfCincoPaginas } from '../../tests/e2e/fixturasCV.mjs';
-import { abrirNavegador, construirPagina, servirDist } from '../../tests/e2e/harness.mjs';
+import { abrirNavegador, servirPaginaConstruida } from '../../tests/e2e/harness.mjs';
 
-if (!process.env.MORQUIL_DIST) await construirPagina();
-const servidor = await servirDist(process.env.MORQUIL_DIST ? { raiz: process.env.MORQUIL_DIST } : {});
+const servidor = await servirPaginaConstruida();
 const sesion = await abrirNavegador({ puente: true });
 const { page } = sesion;
 page.setDefaultTimeout(120_000);

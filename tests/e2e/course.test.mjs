@@ -8,13 +8,12 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import * as XLSX from 'xlsx';
-import { abrirNavegador, construirPagina, leerGuardado, servirDist } from './harness.mjs';
+import { abrirNavegador, leerGuardado, servirPaginaConstruida } from './harness.mjs';
 
 let servidor;
 
 before(async () => {
-  if (!process.env.MORQUIL_DIST) await construirPagina();
-  servidor = await servirDist(process.env.MORQUIL_DIST ? { raiz: process.env.MORQUIL_DIST } : {});
+  servidor = await servirPaginaConstruida();
 });
 
 after(async () => {

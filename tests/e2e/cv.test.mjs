@@ -9,15 +9,14 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { abrirNavegador, construirPagina, leerGuardado, servirDist } from './harness.mjs';
+import { abrirNavegador, leerGuardado, servirPaginaConstruida } from './harness.mjs';
 import { FOTO_EN_PAGINA, leerPdf, perfilCV } from './lecturaPdf.mjs';
 
 let servidor;
 let carpeta;
 
 before(async () => {
-  if (!process.env.MORQUIL_DIST) await construirPagina();
-  servidor = await servirDist(process.env.MORQUIL_DIST ? { raiz: process.env.MORQUIL_DIST } : {});
+  servidor = await servirPaginaConstruida();
   carpeta = await mkdtemp(join(tmpdir(), 'morquil-cv-'));
 });
 

@@ -104,6 +104,16 @@ export const TIPOS = {
   '.map': 'application/json',
 };
 
+/**
+ * The page under test: MORQUIL_DIST names an already built page to serve as it is; without it the
+ * page is built into dist/ first.
+ */
+export async function servirPaginaConstruida() {
+  if (process.env.MORQUIL_DIST) return servirDist({ raiz: process.env.MORQUIL_DIST });
+  await construirPagina();
+  return servirDist();
+}
+
 /** Static server over dist/ (or `raiz`) on 127.0.0.1, port chosen by the system. */
 export async function servirDist({ raiz = DIST } = {}) {
   const base = resolve(raiz);

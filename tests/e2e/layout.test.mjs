@@ -5,13 +5,12 @@
 // MORQUIL_DIST=<folder> serves an already built page from that folder instead of dist/.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { abrirNavegador, construirPagina, servirDist } from './harness.mjs';
+import { abrirNavegador, servirPaginaConstruida } from './harness.mjs';
 
 let servidor;
 
 before(async () => {
-  if (!process.env.MORQUIL_DIST) await construirPagina();
-  servidor = await servirDist(process.env.MORQUIL_DIST ? { raiz: process.env.MORQUIL_DIST } : {});
+  servidor = await servirPaginaConstruida();
 });
 
 after(async () => {

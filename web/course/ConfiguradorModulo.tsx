@@ -4,7 +4,8 @@ import type { Expediente, Modulo, UnidadFormativa } from '../records/tipos';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
 import type { ManejadoresCurso } from './manejadores';
 import { CampoDecimal } from '../ui/CampoDecimal';
-import { Campo, claseBotonPeligro, claseCampo, texto } from './campos';
+import { Campo } from '../ui/Campo';
+import { claseBotonPeligro, claseCampo, texto } from './campos';
 import { TEXTOS_CONFIGURADOR as T } from './texts';
 
 export interface ConfiguradorModuloProps

@@ -5,7 +5,8 @@ import type { DatosFacturacion, Expediente } from '../records/tipos';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
 import type { EventoArchivo } from './manejadores';
 import { CampoDecimal } from '../ui/CampoDecimal';
-import { Campo, claseCampo, texto } from './campos';
+import { Campo } from '../ui/Campo';
+import { claseCampo, texto } from './campos';
 import { CAMPOS_EXPEDIENTE, CAMPOS_FACTURACION, TEXTOS_EDITOR as T } from './texts';
 
 export interface EditorExpedienteProps {

@@ -4,7 +4,8 @@ import type { EntradaNotas, Expediente, Modulo, TipoNota, UnidadFormativa } from
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
 import { CampoDecimal } from '../ui/CampoDecimal';
 import { type NotaCalculada, etiquetaResultado, formatearNota } from './calculoNotas';
-import { Campo, claseCampo } from './campos';
+import { Campo } from '../ui/Campo';
+import { claseCampo } from './campos';
 import { TEXTOS_CONFIGURADOR, TEXTOS_NOTAS as T } from './texts';
 
 export interface InsertarNotaProps {

@@ -1,11 +1,11 @@
 import { Eye, FilePlusCorner, PenLine, Save } from 'lucide-react';
-import { type ReactNode, useId } from 'react';
 import type { DatosProfesionales } from '../records/datosProfesionales';
 import { type ContadoresSeries, crearFactura, type Factura, siguienteNumero, TIPOS_DOCUMENTO } from '../records/facturas';
 import { calcularImportes, formatearEuros } from '../records/importes';
 import { textoGuardado } from '../records/lectores';
 import { interpretarNumero, normalizarSerie } from '../records/numeracion';
 import type { Expediente } from '../records/tipos';
+import { Campo } from '../ui/Campo';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
 import { CAMPOS_EMISOR_EDITOR, CAMPOS_PAGO_EDITOR, TEXTOS_EDITOR as T } from './texts';
 import { VistaPreviaFactura } from './VistaPreviaFactura';
@@ -25,18 +25,6 @@ export interface PropsEditorFactura {
 
 const claseCampo =
   'w-full rounded-xl border border-slate-300 bg-white px-3 py-2 text-sm text-slate-900 focus:border-slate-500 focus:outline-none disabled:bg-slate-100 disabled:text-slate-500';
-
-function Campo({ etiqueta, clase = '', children }: { etiqueta: string; clase?: string; children: (id: string) => ReactNode }) {
-  const id = useId();
-  return (
-    <div className={`flex flex-col gap-1 ${clase}`}>
-      <label htmlFor={id} className="text-xs font-semibold text-slate-600">
-        {etiqueta}
-      </label>
-      {children(id)}
-    </div>
-  );
-}
 
 /** "EXP/7 · Cocina · Centro Norte": the non-empty ones of id, certificate (else classroom) and centre. */
 function textoExpediente(e: Expediente): string {

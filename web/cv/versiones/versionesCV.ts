@@ -1,5 +1,5 @@
 import { esObjeto } from '../../records/lectores';
-import { type PerfilDocente, crearIdRegistro, fotoMostrable, normalizarPerfil } from '../../records/perfil';
+import { type PerfilDocente, claveSeccion, crearIdRegistro, fotoMostrable, normalizarPerfil } from '../../records/perfil';
 import { idDe, listaDe, objetoDe } from './lecturaPerfil';
 import { ETIQUETAS_SECCIONES_CV, TEXTOS_DOCUMENTO_CV as T } from './texts';
 
@@ -15,26 +15,12 @@ export interface SeccionCV {
   origen: string;
 }
 
-const origenes: Record<IdSeccionCV, string> = {
-  perfil: 'perfilProfesional',
-  docencia: 'experienciaDocente',
-  laboral: 'experienciaLaboral',
-  educacion: 'educacion',
-  especializacion: 'formacionComplementaria',
-  idiomas: 'idiomas',
-  habilidades: 'habilidades',
-  proyectos: 'proyectosLogros',
-  otros: 'otrosDatos',
-};
-
 /** The CV sections in the fixed order of every CV. */
 export const seccionesCV: readonly SeccionCV[] = (Object.keys(ETIQUETAS_SECCIONES_CV) as IdSeccionCV[]).map(
-  (id) => ({ id, etiqueta: ETIQUETAS_SECCIONES_CV[id], origen: origenes[id] }),
+  (id) => ({ id, etiqueta: ETIQUETAS_SECCIONES_CV[id], origen: claveSeccion[id] }),
 );
 
-export const seccionesListaCV: readonly IdSeccionListaCV[] = seccionesCV
-  .map((s) => s.id)
-  .filter((id): id is IdSeccionListaCV => id !== 'perfil' && id !== 'otros');
+export const seccionesListaCV: readonly IdSeccionListaCV[] = seccionesCV.map((s) => s.id).filter(esSeccionLista);
 
 export function esSeccionLista(id: IdSeccionCV): id is IdSeccionListaCV {
   return id !== 'perfil' && id !== 'otros';
@@ -76,7 +62,7 @@ function texto(valor: unknown): string {
 
 /** The profile list behind a list section. */
 export function registrosSeccion(perfil: unknown, seccion: IdSeccionListaCV): Record<string, unknown>[] {
-  return listaDe(perfil, origenes[seccion]);
+  return listaDe(perfil, claveSeccion[seccion]);
 }
 
 /** The stored versions, elements as they are (non-objects dropped). */

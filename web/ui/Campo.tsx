@@ -1,0 +1,14 @@
+import { type ReactNode, useId } from 'react';
+
+/** A labelled field: the label above, the control made by `children` with the id that ties them. */
+export function Campo({ etiqueta, clase = '', children }: { etiqueta: string; clase?: string; children: (id: string) => ReactNode }) {
+  const id = useId();
+  return (
+    <div className={`flex flex-col gap-1 ${clase}`}>
+      <label htmlFor={id} className="text-xs font-semibold text-slate-600">
+        {etiqueta}
+      </label>
+      {children(id)}
+    </div>
+  );
+}
