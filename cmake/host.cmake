@@ -58,6 +58,7 @@ add_library(morquil_core STATIC
   ${HOST_SRC}/lib/framework/plugins.cpp
   ${HOST_SRC}/lib/framework/task_pool.cpp
   ${HOST_SRC}/lib/framework/z85.cpp
+  ${HOST_SRC}/lib/framework/input_order.cpp
   ${HOST_SRC}/lib/config/app_context.cpp
   ${HOST_SRC}/lib/assets/page_asset_store.cpp
   ${HOST_SRC}/lib/assets/page_request.cpp
@@ -86,7 +87,8 @@ if(MORQUIL_BUILD_HOST)
   set(_platform_sources
     ${HOST_SRC}/lib/platform/gtk/gtk_runtime.cpp
     ${HOST_SRC}/lib/platform/gtk/gtk_dialogs.cpp
-    ${HOST_SRC}/lib/platform/gtk/gtk_print.cpp)
+    ${HOST_SRC}/lib/platform/gtk/gtk_print.cpp
+    ${HOST_SRC}/lib/platform/gtk/gtk_input_order.cpp)
 
   add_library(morquil_platform_gtk STATIC ${_platform_sources} ${HOST_SRC}/lib/platform/gtk/self_test_off.cpp)
   target_link_libraries(morquil_platform_gtk PUBLIC morquil_core PkgConfig::WEBKIT)

@@ -6,7 +6,7 @@
 # free), MORQUIL_E2E_TIMEOUT_MS (the build's total request time limit, default 4000, short so that a
 # portal that never answers is seen quickly), MORQUIL_E2E_OUT (screenshots).
 # Needs: cmake, ninja, openssl, Node.js, Xvfb, imagemagick (import), dbus-daemon, poppler-utils, and
-# xdotool for the print test (skipped without it).
+# xdotool for the print and typing tests (skipped without it).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build-e2e}"

@@ -16,6 +16,7 @@
 #include "framework/navigation.hpp"
 #include "platform/gtk/gobject_ptr.hpp"
 #include "platform/gtk/gtk_dialogs.hpp"
+#include "platform/gtk/gtk_input_order.hpp"
 #include "platform/gtk/gtk_print.hpp"
 #include "platform/gtk/main_thread.hpp"
 #include "platform/gtk/self_test.hpp"
@@ -135,6 +136,7 @@ private:
     WebKitWebView* view_ = nullptr;  // owned by the window
     std::unique_ptr<GtkDialogs> dialogs_;
     std::unique_ptr<Printing> printing_;
+    std::unique_ptr<InputOrdering> input_order_;
     std::unique_ptr<SelfTest> self_test_;
     GObjectPtr<GCancellable> barrier_cancel_;  // set while the window waits for the page's storage
     guint barrier_timer_ = 0;
@@ -217,6 +219,7 @@ Result<void> Host::create() {
     app_.bridge().set_dialogs(dialogs_.get());
     printing_ = std::make_unique<Printing>(GTK_WINDOW(window_), view_, content_.get(),
                                            [this] { return is_page_origin(webkit_web_view_get_uri(view_)); });
+    input_order_ = std::make_unique<InputOrdering>(view_, content_.get());
     self_test_ = make_self_test(GTK_WINDOW(window_), view_, *dialogs_);
 
     webkit_web_view_load_uri(view_, page_url(win.page).c_str());
