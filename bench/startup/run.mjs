@@ -47,11 +47,11 @@ const CUENTA_PAGINA = `
     imagenes: document.images.length,
   };`;
 
-async function once(exe, ours) {
+async function once(exe, ours, cache) {
   const home = mkdtempSync(join(tmpdir(), 'morquil-bench-'));
   const started = ahora();
   const child = spawn(exe, [], {
-    env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: join(home, 'cache') },
+    env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: cache ?? join(home, 'cache') },
     stdio: ['pipe', 'pipe', 'ignore'],
   });
   const lines = createInterface({ input: child.stdout });
@@ -90,9 +90,16 @@ async function once(exe, ours) {
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const mib = (kib) => (kib / 1024).toFixed(1);
 
+// Cold: every run with an empty cache folder, as at the very first start (Mesa compiles the
+// compositor's shaders and keeps them there). Warm: one cache kept across runs, filled by a run
+// that is not counted, as at every later start.
 async function measure(label, exe, ours) {
   const samples = [];
   for (let i = 0; i < runs; i++) samples.push(await once(exe, ours));
+  const cache = mkdtempSync(join(tmpdir(), 'morquil-bench-cache-'));
+  await once(exe, ours, cache);
+  const calientes = [];
+  for (let i = 0; i < runs; i++) calientes.push(await once(exe, ours, cache));
   const byName = {};
   for (const s of samples) for (const w of s.web) (byName[w.name] ??= []).push(w);
   const med = (lista, campo) => median(lista.map((w) => w[campo]));
@@ -100,6 +107,9 @@ async function measure(label, exe, ours) {
     label,
     ms: median(samples.map((s) => s.ms)),
     paint: median(samples.map((s) => s.paint)),
+    warmMs: median(calientes.map((s) => s.ms)),
+    warmPaint: median(calientes.map((s) => s.paint)),
+    warmTotal: median(calientes.map((s) => s.host + s.web.reduce((a, w) => a + w.kib, 0))),
     host: median(samples.map((s) => s.host)),
     web: Object.fromEntries(Object.entries(byName).map(([n, v]) => [n, { kib: med(v, 'kib'), anon: med(v, 'anon'), file: med(v, 'file'), shmem: med(v, 'shmem') }])),
     total: median(samples.map((s) => s.host + s.web.reduce((a, w) => a + w.kib, 0))),
@@ -116,17 +126,20 @@ const results = [
 console.log(`start-up benchmark, median of ${runs} runs (peak RSS = VmHWM; anon/file/shmem = RSS at the end)`);
 for (const r of results) {
   console.log(`\n${r.label}`);
-  console.log(`  exec -> page loaded : ${r.ms.toFixed(0)} ms`);
-  console.log(`  exec -> first paint : ${r.paint.toFixed(0)} ms`);
+  console.log(`  exec -> page loaded : ${r.ms.toFixed(0)} ms cold, ${r.warmMs.toFixed(0)} ms warm`);
+  console.log(`  exec -> first paint : ${r.paint.toFixed(0)} ms cold, ${r.warmPaint.toFixed(0)} ms warm`);
   console.log(`  host process peak   : ${mib(r.host)} MiB`);
   for (const [name, w] of Object.entries(r.web)) {
     console.log(`  ${name.padEnd(20)}: ${mib(w.kib)} MiB peak (anon ${mib(w.anon)}, file ${mib(w.file)}, shmem ${mib(w.shmem)} MiB)`);
   }
-  console.log(`  all processes       : ${mib(r.total)} MiB`);
+  console.log(`  all processes       : ${mib(r.total)} MiB cold, ${mib(r.warmTotal)} MiB warm`);
 }
 const [nuestro, desnudo] = results;
-console.log(`\nratios (morquil / bare): first paint ${(nuestro.paint / desnudo.paint).toFixed(2)}x, ` +
-  `load ${(nuestro.ms / desnudo.ms).toFixed(2)}x, all processes' peak ${(nuestro.total / desnudo.total).toFixed(2)}x`);
+const razon = (a, b) => `${(a / b).toFixed(2)}x`;
+console.log(`\nratios (morquil / bare), cold: first paint ${razon(nuestro.paint, desnudo.paint)}, ` +
+  `load ${razon(nuestro.ms, desnudo.ms)}, all processes' peak ${razon(nuestro.total, desnudo.total)}`);
+console.log(`ratios (morquil / bare), warm: first paint ${razon(nuestro.warmPaint, desnudo.warmPaint)}, ` +
+  `load ${razon(nuestro.warmMs, desnudo.warmMs)}, all processes' peak ${razon(nuestro.warmTotal, desnudo.warmTotal)}`);
 const web = (r) => r.web.WebKitWebProces ?? { kib: 0, anon: 0, file: 0, shmem: 0 };  // names are cut at 15 characters
 const [a, b] = [web(nuestro), web(desnudo)];
 console.log(`web process, morquil minus bare: peak ${mib(a.kib - b.kib)} MiB; anonymous ${mib(a.anon - b.anon)} MiB, ` +
