@@ -1,7 +1,7 @@
 import { Building2, Calculator, ImagePlus, Layers, Settings2, Trash2, Users } from 'lucide-react';
-import { type ReactNode, useState } from 'react';
+import { memo, type ReactNode, useCallback, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { alumnosDe, logosDe, modulosDe } from '../records/lectores';
-import type { DatosFacturacion, Expediente } from '../records/tipos';
+import type { DatosFacturacion, Expediente, Logo } from '../records/tipos';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
 import type { EventoArchivo } from './manejadores';
 import { CampoDecimal } from '../ui/CampoDecimal';
@@ -30,7 +30,38 @@ function Tile({ icono, etiqueta, valor }: { icono: ReactNode; etiqueta: string; 
   );
 }
 
-/** The number a number field holds; an emptied field gives 0. */
+
+// The previews hold the logos' data URLs (up to 2 MiB together): drawn again only when the logos
+// change, not on every keystroke in the fields above them.
+const ListaLogos = memo(function ListaLogos({ logos, eliminarLogo }: { logos: Logo[]; eliminarLogo: (id: string) => void }) {
+  if (logos.length === 0) {
+    return <p className="rounded-2xl border border-dashed border-slate-300 p-5 text-center text-sm text-slate-500">{T.sinLogos}</p>;
+  }
+  return (
+    <ul className="grid grid-cols-2 gap-4 sm:grid-cols-3 lg:grid-cols-5">
+      {logos.map((logo) => (
+        <li key={logo.id} className="flex flex-col gap-2 rounded-2xl border border-slate-200 p-3">
+          <div className="flex h-24 items-center justify-center overflow-hidden rounded-xl bg-slate-50">
+            <img src={logo.dataUrl} alt={logo.nombre} className="max-h-full max-w-full object-contain" />
+          </div>
+          <p className="truncate text-xs text-slate-600" title={logo.nombre}>
+            {logo.nombre}
+          </p>
+          <Boton
+            size="sm"
+            className="bg-red-600! hover:bg-red-700!"
+            onClick={() => eliminarLogo(logo.id)}
+            aria-label={`${T.eliminarLogo} ${logo.nombre}`}
+          >
+            <Trash2 className="h-4 w-4" aria-hidden />
+            {T.eliminarLogo}
+          </Boton>
+        </li>
+      ))}
+    </ul>
+  );
+});
+
 export function EditorExpediente({
   expediente,
   actualizarExpediente,
@@ -46,7 +77,15 @@ export function EditorExpediente({
   const idPendiente = borradorVigente !== null && borradorVigente !== expediente.id;
 
   const datos = (expediente.datosFacturacion ?? {}) as DatosFacturacion;
-  const logos = logosDe(expediente);
+  // logosDe reads only the logos, and filters them into a new list: kept while they stay the same.
+  const logos = useMemo(() => logosDe(expediente), [expediente.logos]);
+  // The remover handed down is a new function on every display; the list gets one that stays the
+  // same and calls the latest.
+  const eliminarActual = useRef(eliminarLogoExpediente);
+  useLayoutEffect(() => {
+    eliminarActual.current = eliminarLogoExpediente;
+  });
+  const eliminarLogo = useCallback((id: string) => eliminarActual.current(id), []);
 
   const cambiarFacturacion = (campo: string, valor: string | number) =>
     actualizarExpediente('datosFacturacion', { ...datos, [campo]: valor });
@@ -194,31 +233,7 @@ export function EditorExpediente({
               <input type="file" accept="image/*" className="sr-only" onChange={(e) => void agregarLogoExpediente(e)} />
             </label>
           </div>
-          {logos.length === 0 ? (
-            <p className="rounded-2xl border border-dashed border-slate-300 p-5 text-center text-sm text-slate-500">{T.sinLogos}</p>
-          ) : (
-            <ul className="grid grid-cols-2 gap-4 sm:grid-cols-3 lg:grid-cols-5">
-              {logos.map((logo) => (
-                <li key={logo.id} className="flex flex-col gap-2 rounded-2xl border border-slate-200 p-3">
-                  <div className="flex h-24 items-center justify-center overflow-hidden rounded-xl bg-slate-50">
-                    <img src={logo.dataUrl} alt={logo.nombre} className="max-h-full max-w-full object-contain" />
-                  </div>
-                  <p className="truncate text-xs text-slate-600" title={logo.nombre}>
-                    {logo.nombre}
-                  </p>
-                  <Boton
-                    size="sm"
-                    className="bg-red-600! hover:bg-red-700!"
-                    onClick={() => eliminarLogoExpediente(logo.id)}
-                    aria-label={`${T.eliminarLogo} ${logo.nombre}`}
-                  >
-                    <Trash2 className="h-4 w-4" aria-hidden />
-                    {T.eliminarLogo}
-                  </Boton>
-                </li>
-              ))}
-            </ul>
-          )}
+          <ListaLogos logos={logos} eliminarLogo={eliminarLogo} />
         </section>
       </ContenidoTarjeta>
     </Tarjeta>

@@ -1,4 +1,5 @@
 import { GraduationCap } from 'lucide-react';
+import { memo } from 'react';
 import type { Modulo, UnidadFormativa } from '../records/tipos';
 import { ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
 import { etiquetaResultado, formatearNota } from './calculoNotas';
@@ -15,7 +16,36 @@ export interface ResumenBloqueProps {
 
 const celda = 'border-b border-slate-200 px-3 py-2';
 
-export function ResumenBloque({ trabajaPorUF, unidad, modulo, evaluacionesDisponibles, resumenModulo }: ResumenBloqueProps) {
+const mismosTextos = (a: readonly (string | number)[], b: readonly (string | number)[]) =>
+  a.length === b.length && a.every((x, i) => x === b[i]);
+
+const mismaFila = (a: FilaResumen, b: FilaResumen) =>
+  a.alumno === b.alumno && a.media === b.media && a.examen1 === b.examen1 && a.examen2 === b.examen2 &&
+  a.final === b.final && mismosTextos(a.evals, b.evals);
+
+// The figures are worked out again whenever the course files change, typing in the course-file
+// editor too, each time as new lists: the table is drawn again only when what it shows changed.
+function mismaTabla(a: ResumenBloqueProps, b: ResumenBloqueProps): boolean {
+  const bloque = (p: ResumenBloqueProps) => (p.trabajaPorUF ? p.unidad : p.modulo)?.nombre;
+  return (
+    a.trabajaPorUF === b.trabajaPorUF &&
+    bloque(a) === bloque(b) &&
+    mismosTextos(a.evaluacionesDisponibles, b.evaluacionesDisponibles) &&
+    a.resumenModulo.length === b.resumenModulo.length &&
+    a.resumenModulo.every((fila, i) => {
+      const otra = b.resumenModulo[i];
+      return otra !== undefined && mismaFila(fila, otra);
+    })
+  );
+}
+
+export const ResumenBloque = memo(function ResumenBloque({
+  trabajaPorUF,
+  unidad,
+  modulo,
+  evaluacionesDisponibles,
+  resumenModulo,
+}: ResumenBloqueProps) {
   const bloque = trabajaPorUF ? unidad : modulo;
   return (
     <Tarjeta className="rounded-3xl border border-slate-200 bg-white shadow-sm">
@@ -80,4 +110,4 @@ export function ResumenBloque({ trabajaPorUF, unidad, modulo, evaluacionesDispon
       </ContenidoTarjeta>
     </Tarjeta>
   );
-}
+}, mismaTabla);
