@@ -1,7 +1,8 @@
 // The keystroke figures of bench/page/curso-chromium.mjs in the real window: the test build of the
 // host (WebKitGTK) driven through its self-test channel, a course file with 2 MiB of logos stored
 // and then none, keystrokes in "Centro de formación" timed inside the page from the input event to
-// the end of the next frame. Prints figures only.
+// the end of the next frame; then the same loop on a plain input alone in that window, the floor.
+// Prints figures only.
 // Run under X: node bench/page/curso-ventana.mjs <morquil-selftest> [baseline morquil-selftest]
 import { launch } from '../../tests/host-e2e/driver.mjs';
 import { enPagina, esperar, esperarShell, terminarHost } from '../../tests/host-e2e-portal/pagina.mjs';
@@ -27,6 +28,10 @@ async function medir(etiqueta, ejecutable) {
       await editorConLogos(host, logos);
       informe(logos ? '2 MiB of logos' : 'no logos', await host.eval(cuerpoTecleo({ teclas: TECLAS })));
     }
+    // The floor: the same loop on a plain input, alone in the same window (no React, no styles):
+    // a keystroke shows one frame later at best.
+    await host.eval("document.documentElement.innerHTML = '<body><label>Centro de formación <input></label></body>'; return true");
+    informe('a plain input alone (the floor)', await host.eval(cuerpoTecleo({ teclas: TECLAS, sinEscritura: true })));
   } finally {
     await terminarHost(host);
   }

@@ -22,7 +22,7 @@ export function cuerpoSembrar(logos, { recargar = false } = {}) {
  * after it: input to next paint, as the user sees it). Writes of the course-file list are timed
  * too, and how long after the last keystroke the last value reached storage.
  */
-export function cuerpoTecleo({ teclas = 120, etiqueta = 'Centro de formación' } = {}) {
+export function cuerpoTecleo({ teclas = 120, etiqueta = 'Centro de formación', sinEscritura = false } = {}) {
   return `
     const campo = [...document.querySelectorAll('label')]
       .find((l) => l.textContent.replace(/\\s*\\*\\s*$/, '').trim() === ${JSON.stringify(etiqueta)})?.control;
@@ -54,6 +54,7 @@ export function cuerpoTecleo({ teclas = 120, etiqueta = 'Centro de formación' }
         ultima = performance.now();
         if (i >= calentamiento) tiempos.push(ultima - t0);
       }
+      if (${sinEscritura}) return { tiempos, manejadores, escrituras: 0, duraciones: [], llegadaMs: 0, largo: 0 };
       const final = '"Centro ' + (${teclas} + calentamiento - 1) + '"';
       const inicio = escrituras.length;
       while (!escrituras.some((e) => e.valor.includes(final))) {
@@ -87,6 +88,7 @@ export function cifras(nombre, tiempos) {
 export function informe(etiqueta, r) {
   cifras(`  ${etiqueta}: keystroke, input to next paint`, r.tiempos);
   cifras(`  ${etiqueta}:   of which the page's own work (event handler, render, effects)`, r.manejadores);
+  if (!r.largo) return;
   console.log(`  ${etiqueta}: ${r.escrituras} writes of the ${(r.largo / 1048576).toFixed(2)} MiB list for ${r.tiempos.length + 20} keystrokes;` +
     ` last value stored ${r.llegadaMs.toFixed(0)} ms after the last keystroke's frame`);
   cifras(`  ${etiqueta}: localStorage.setItem of the list`, r.duraciones);
