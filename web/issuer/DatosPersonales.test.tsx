@@ -76,6 +76,7 @@ describe('issuer screen in the shell', { timeout: 30_000 }, () => {
   const abrir = async (usuario: ReturnType<typeof userEvent.setup>) => {
     await usuario.click(screen.getByRole('button', { name: GRUPOS.profesional }));
     await usuario.click(screen.getByRole('button', { name: new RegExp(`^${ENTRADAS.datosPersonales.titulo}`) }));
+    await screen.findByLabelText('Nombre');  // the screen is read on first use
   };
 
   it('saves to storage; after "Cancelar" the stored record is the saved one', async () => {

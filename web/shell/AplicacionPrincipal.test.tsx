@@ -67,8 +67,9 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
     expect(grupo(GRUPOS.utilidades)).toHaveAttribute('aria-expanded', 'true');
     expect(grupo(GRUPOS.documentacion)).toHaveAttribute('aria-expanded', 'false');
     await usuario.click(entrada(ENTRADAS.centrosFormacion.titulo));
+    const volver = await screen.findByRole('button', { name: TEXTOS_CENTROS.volver });
     expect(screen.queryByText('Sugerencias para Morquil')).not.toBeInTheDocument();
-    await usuario.click(screen.getByRole('button', { name: TEXTOS_CENTROS.volver }));
+    await usuario.click(volver);
     expect(screen.getByText('Sugerencias para Morquil')).toBeInTheDocument();
     expect(grupo(GRUPOS.centros)).toHaveAttribute('aria-expanded', 'true');
     expect(grupo(GRUPOS.utilidades)).toHaveAttribute('aria-expanded', 'true');
@@ -88,21 +89,21 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
     render(<AplicacionPrincipal />);
     await usuario.click(grupo(GRUPOS.centros));
     await usuario.click(entrada(ENTRADAS.perfilDocente.titulo));
-    await usuario.type(screen.getByLabelText('Nombre'), 'Ana');
+    await usuario.type(await screen.findByLabelText('Nombre'), 'Ana');
     await waitFor(() => expect(JSON.parse(localStorage.getItem(CLAVES.perfilDocente) ?? '{}').informacionPersonal.nombre).toBe('Ana'));
     await usuario.click(screen.getByRole('button', { name: TEXTOS_PERFIL_DOCENTE.volver }));
     expect(screen.getByText('Sugerencias para Morquil')).toBeInTheDocument();
   });
 
-  it('the profile never reads "Guardado" while its write is refused, and does once it goes through', () => {
-    vi.useFakeTimers();
+  it('the profile never reads "Guardado" while its write is refused, and does once it goes through', async () => {
     const local = escritorLocal();
     let lleno = true;
     const escritor: Escritor = (campo, valor) => (lleno && campo === 'perfil' ? { ok: false, motivo: 'cuota' } : local(campo, valor));
     render(<AplicacionPrincipal escritor={escritor} />);
     fireEvent.click(grupo(GRUPOS.centros));
     fireEvent.click(entrada(ENTRADAS.perfilDocente.titulo));
-    const indicador = screen.getByRole('status');
+    const indicador = await screen.findByRole('status');  // the screen is read on first use
+    vi.useFakeTimers();
     fireEvent.change(screen.getByLabelText('Nombre'), { target: { value: 'Ana' } });
     act(() => vi.advanceTimersByTime(2000));
     expect(indicador).toHaveTextContent(TEXTOS_PERFIL_DOCENTE.guardando);
@@ -122,8 +123,9 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
     expect(screen.getByRole('status')).toHaveTextContent('Copia de seguridad exportada correctamente.');
     await usuario.click(grupo(GRUPOS.centros));
     await usuario.click(entrada(ENTRADAS.centrosFormacion.titulo));
+    const volver = await screen.findByRole('button', { name: TEXTOS_CENTROS.volver });
     expect(screen.queryByRole('status')).not.toBeInTheDocument();
-    await usuario.click(screen.getByRole('button', { name: TEXTOS_CENTROS.volver }));
+    await usuario.click(volver);
     expect(screen.getByRole('status')).toHaveTextContent('Copia de seguridad exportada correctamente.');
   });
 

@@ -1,11 +1,7 @@
 import { TriangleAlert } from 'lucide-react';
-import { useCallback, useMemo, useState } from 'react';
+import { lazy, Suspense, useCallback, useMemo, useState } from 'react';
 import { derivarCurso } from '../course/derivados';
-import { CentrosFormacion } from '../directory/CentrosFormacion';
 import { crearManejadoresDocumentos } from '../documents/manejadores';
-import { DatosPersonales } from '../issuer/DatosPersonales';
-import { Facturacion } from '../invoicing/Facturacion';
-import { PantallaPerfilDocente } from '../profile/PantallaPerfilDocente';
 import { cargarEstado } from '../records/carga';
 import type { CambiarEstado, EstadoTrabajo } from '../records/estado';
 import type { Escritor } from '../records/persistencia';
@@ -18,6 +14,15 @@ import { usePersistencia } from './usePersistencia';
 import { VistaPrevia } from './VistaPrevia';
 
 export type Pantalla = 'panel' | 'centros' | 'datosPersonales' | 'perfilDocente' | 'facturacion';
+
+// The page starts on the course panel: the other screens are read when first opened, so their
+// code is not parsed and run before the first paint.
+const CentrosFormacion = lazy(() => import('../directory/CentrosFormacion').then((m) => ({ default: m.CentrosFormacion })));
+const DatosPersonales = lazy(() => import('../issuer/DatosPersonales').then((m) => ({ default: m.DatosPersonales })));
+const Facturacion = lazy(() => import('../invoicing/Facturacion').then((m) => ({ default: m.Facturacion })));
+const PantallaPerfilDocente = lazy(() =>
+  import('../profile/PantallaPerfilDocente').then((m) => ({ default: m.PantallaPerfilDocente })),
+);
 
 interface Props {
   /** Starting state; the stored one by default. */
@@ -72,53 +77,55 @@ export function AplicacionPrincipal({ estadoInicial = cargarEstado, escritor }: 
             <p>{falloAlmacen === 'cuota' ? TEXTOS_REGISTROS.almacenamientoLleno : TEXTOS_REGISTROS.almacenamientoFallido}</p>
           </div>
         ) : null}
-        {pantalla === 'centros' ? (
-          <CentrosFormacion onVolver={volver} />
-        ) : pantalla === 'facturacion' ? (
-          <Facturacion
-            expedientes={estado.expedientes}
-            facturas={estado.facturas}
-            historialSeries={estado.historialSeries}
-            datosProfesionales={estado.datosProfesionales}
-            // Documents are saved, changed and deleted by explicit actions: stored at once.
-            onChange={(facturas) => {
-              guardarAlMostrar();
-              cambiar((e) => ({ ...e, facturas }));
-            }}
-            onHistorialSeriesChange={(historialSeries) => {
-              guardarAlMostrar();
-              cambiar((e) => ({ ...e, historialSeries }));
-            }}
-            onConfigurarDatosPersonales={() => setPantalla('datosPersonales')}
-            onVolver={volver}
-          />
-        ) : pantalla === 'datosPersonales' ? (
-          <DatosPersonales
-            datos={estado.datosProfesionales}
-            onChange={(datosProfesionales) => {
-              // "Guardar datos" is an explicit save: stored at once, so its "Guardado" is true.
-              guardarAlMostrar();
-              cambiar((e) => ({ ...e, datosProfesionales }));
-            }}
-            onVolver={volver}
-            almacenamientoFallido={falloAlmacen !== null}
-          />
-        ) : pantalla === 'perfilDocente' ? (
-          <PantallaPerfilDocente
-            perfil={estado.perfil}
-            onChange={(perfil) => cambiar((e) => ({ ...e, perfil }))}
-            onVolver={volver}
-            almacenamientoFallido={falloAlmacen !== null}
-          />
-        ) : (
-          <PanelPrincipal
-            estado={estado}
-            derivados={derivados}
-            manejadores={panel}
-            setVistaPreviaHTML={setVistaPreviaHTML}
-            setTituloVistaPrevia={setTituloVistaPrevia}
-          />
-        )}
+        <Suspense fallback={null}>
+          {pantalla === 'centros' ? (
+            <CentrosFormacion onVolver={volver} />
+          ) : pantalla === 'facturacion' ? (
+            <Facturacion
+              expedientes={estado.expedientes}
+              facturas={estado.facturas}
+              historialSeries={estado.historialSeries}
+              datosProfesionales={estado.datosProfesionales}
+              // Documents are saved, changed and deleted by explicit actions: stored at once.
+              onChange={(facturas) => {
+                guardarAlMostrar();
+                cambiar((e) => ({ ...e, facturas }));
+              }}
+              onHistorialSeriesChange={(historialSeries) => {
+                guardarAlMostrar();
+                cambiar((e) => ({ ...e, historialSeries }));
+              }}
+              onConfigurarDatosPersonales={() => setPantalla('datosPersonales')}
+              onVolver={volver}
+            />
+          ) : pantalla === 'datosPersonales' ? (
+            <DatosPersonales
+              datos={estado.datosProfesionales}
+              onChange={(datosProfesionales) => {
+                // "Guardar datos" is an explicit save: stored at once, so its "Guardado" is true.
+                guardarAlMostrar();
+                cambiar((e) => ({ ...e, datosProfesionales }));
+              }}
+              onVolver={volver}
+              almacenamientoFallido={falloAlmacen !== null}
+            />
+          ) : pantalla === 'perfilDocente' ? (
+            <PantallaPerfilDocente
+              perfil={estado.perfil}
+              onChange={(perfil) => cambiar((e) => ({ ...e, perfil }))}
+              onVolver={volver}
+              almacenamientoFallido={falloAlmacen !== null}
+            />
+          ) : (
+            <PanelPrincipal
+              estado={estado}
+              derivados={derivados}
+              manejadores={panel}
+              setVistaPreviaHTML={setVistaPreviaHTML}
+              setTituloVistaPrevia={setTituloVistaPrevia}
+            />
+          )}
+        </Suspense>
       </div>
       {vistaPreviaHTML ? (
         <VistaPrevia

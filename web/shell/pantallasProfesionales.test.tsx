@@ -7,7 +7,8 @@ import { CLAVES } from '../records/claves';
 import { AplicacionPrincipal } from './AplicacionPrincipal';
 import { ENTRADAS, GRUPOS } from './texts';
 
-const titulo = (t: string) => screen.getByRole('heading', { name: t, level: 2 });
+// The screens are read on first use: each is awaited once opened.
+const titulo = (t: string) => screen.findByRole('heading', { name: t, level: 2 });
 
 describe('invoicing and issuer screens in the shell', { timeout: 30_000 }, () => {
   it('a document saved on the invoicing screen is stored with its counter; the banner leads to the issuer screen, whose back leads home', async () => {
@@ -16,7 +17,7 @@ describe('invoicing and issuer screens in the shell', { timeout: 30_000 }, () =>
     render(<AplicacionPrincipal />);
     await usuario.click(screen.getByRole('button', { name: GRUPOS.profesional }));
     await usuario.click(screen.getByRole('button', { name: new RegExp(`^${ENTRADAS.facturacion.titulo}`) }));
-    expect(titulo(TEXTOS_FACTURACION.titulo)).toBeInTheDocument();
+    expect(await titulo(TEXTOS_FACTURACION.titulo)).toBeInTheDocument();
     await usuario.click(screen.getByRole('button', { name: TEXTOS_FACTURACION.nuevo }));
     await usuario.selectOptions(screen.getByLabelText(TEXTOS_EDITOR.expediente), 'EXP/1');
     await usuario.click(screen.getByRole('button', { name: TEXTOS_EDITOR.guardarDocumento }));
@@ -24,7 +25,7 @@ describe('invoicing and issuer screens in the shell', { timeout: 30_000 }, () =>
     expect(localStorage.getItem(CLAVES.seriesFacturacion)).toBe('{"R":1}');
 
     await usuario.click(screen.getByRole('button', { name: TEXTOS_FACTURACION.configurar }));
-    expect(titulo(TEXTOS_DATOS_PERSONALES.titulo)).toBeInTheDocument();
+    expect(await titulo(TEXTOS_DATOS_PERSONALES.titulo)).toBeInTheDocument();
     await usuario.click(screen.getByRole('button', { name: TEXTOS_DATOS_PERSONALES.volver }));
     expect(screen.getByText('Sugerencias para Morquil')).toBeInTheDocument();
   });
