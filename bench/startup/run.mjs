@@ -2,7 +2,8 @@
 // peak memory of the host and of the web view's processes, median of several runs, beside a bare
 // WebKitGTK window loading an empty page. Then a short account of where the web process's memory
 // goes (anonymous memory, file-backed pages, what the page holds).
-// Usage: node bench/startup/run.mjs <build-dir> [runs]   (needs a display: run it under Xvfb)
+// Usage: node bench/startup/run.mjs <build-dir> [runs] [baseline morquil-selftest]   (needs a display:
+// run it under Xvfb)
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -11,6 +12,7 @@ import { createInterface } from 'node:readline';
 
 const build = process.argv[2] ?? 'build';
 const runs = Number(process.argv[3] ?? 7);
+const baseline = process.argv[4];
 const ahora = () => performance.now();
 
 function children(pid) {
@@ -91,15 +93,24 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const mib = (kib) => (kib / 1024).toFixed(1);
 
 // Cold: every run with an empty cache folder, as at the very first start (Mesa compiles the
-// compositor's shaders and keeps them there). Warm: one cache kept across runs, filled by a run
-// that is not counted, as at every later start.
-async function measure(label, exe, ours) {
-  const samples = [];
-  for (let i = 0; i < runs; i++) samples.push(await once(exe, ours));
-  const cache = mkdtempSync(join(tmpdir(), 'morquil-bench-cache-'));
-  await once(exe, ours, cache);
-  const calientes = [];
-  for (let i = 0; i < runs; i++) calientes.push(await once(exe, ours, cache));
+// compositor's shaders and keeps them there). Warm: one cache per window kept across runs, filled
+// by a run that is not counted, as at every later start. The windows take turns, run by run, so
+// that a machine that slows down or speeds up weighs on all of them alike.
+async function measure(candidatos) {
+  const frios = candidatos.map(() => []);
+  const calientes = candidatos.map(() => []);
+  for (let i = 0; i < runs; i++) {
+    for (const [k, c] of candidatos.entries()) frios[k].push(await once(c.exe, c.ours));
+  }
+  const caches = candidatos.map(() => mkdtempSync(join(tmpdir(), 'morquil-bench-cache-')));
+  for (const [k, c] of candidatos.entries()) await once(c.exe, c.ours, caches[k]);
+  for (let i = 0; i < runs; i++) {
+    for (const [k, c] of candidatos.entries()) calientes[k].push(await once(c.exe, c.ours, caches[k]));
+  }
+  return candidatos.map((c, k) => resumen(c.label, frios[k], calientes[k]));
+}
+
+function resumen(label, samples, calientes) {
   const byName = {};
   for (const s of samples) for (const w of s.web) (byName[w.name] ??= []).push(w);
   const med = (lista, campo) => median(lista.map((w) => w[campo]));
@@ -117,12 +128,12 @@ async function measure(label, exe, ours) {
   };
 }
 
-// Interleaved is fairer on a loaded machine, but the two are started one after the other here:
-// first ours, then the bare window, as before.
-const results = [
-  await measure('morquil (test build: exec -> app.html)', join(build, 'morquil-selftest'), true),
-  await measure('bare WebKitGTK window (empty page)', join(build, 'bench', 'startup', 'minimal_webview'), false),
-];
+// An earlier test build of ours may be measured alongside, as the baseline of a change.
+const results = await measure([
+  { label: 'morquil (test build: exec -> app.html)', exe: join(build, 'morquil-selftest'), ours: true },
+  { label: 'bare WebKitGTK window (empty page)', exe: join(build, 'bench', 'startup', 'minimal_webview'), ours: false },
+  ...(baseline ? [{ label: `baseline morquil (${baseline})`, exe: baseline, ours: true }] : []),
+]);
 console.log(`start-up benchmark, median of ${runs} runs (peak RSS = VmHWM; anon/file/shmem = RSS at the end)`);
 for (const r of results) {
   console.log(`\n${r.label}`);
@@ -134,12 +145,17 @@ for (const r of results) {
   }
   console.log(`  all processes       : ${mib(r.total)} MiB cold, ${mib(r.warmTotal)} MiB warm`);
 }
-const [nuestro, desnudo] = results;
+const [nuestro, desnudo, base] = results;
 const razon = (a, b) => `${(a / b).toFixed(2)}x`;
 console.log(`\nratios (morquil / bare), cold: first paint ${razon(nuestro.paint, desnudo.paint)}, ` +
   `load ${razon(nuestro.ms, desnudo.ms)}, all processes' peak ${razon(nuestro.total, desnudo.total)}`);
 console.log(`ratios (morquil / bare), warm: first paint ${razon(nuestro.warmPaint, desnudo.warmPaint)}, ` +
   `load ${razon(nuestro.warmMs, desnudo.warmMs)}, all processes' peak ${razon(nuestro.warmTotal, desnudo.warmTotal)}`);
+if (base) {
+  console.log(`ratios (baseline / bare), cold: first paint ${razon(base.paint, desnudo.paint)}, all processes' peak ` +
+    `${razon(base.total, desnudo.total)}; warm: first paint ${razon(base.warmPaint, desnudo.warmPaint)}, all processes' peak ` +
+    `${razon(base.warmTotal, desnudo.warmTotal)}`);
+}
 const web = (r) => r.web.WebKitWebProces ?? { kib: 0, anon: 0, file: 0, shmem: 0 };  // names are cut at 15 characters
 const [a, b] = [web(nuestro), web(desnudo)];
 console.log(`web process, morquil minus bare: peak ${mib(a.kib - b.kib)} MiB; anonymous ${mib(a.anon - b.anon)} MiB, ` +
