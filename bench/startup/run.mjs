@@ -95,17 +95,19 @@ const mib = (kib) => (kib / 1024).toFixed(1);
 // Cold: every run with an empty cache folder, as at the very first start (Mesa compiles the
 // compositor's shaders and keeps them there). Warm: one cache per window kept across runs, filled
 // by a run that is not counted, as at every later start. The windows take turns, run by run, so
-// that a machine that slows down or speeds up weighs on all of them alike.
+// that a machine that slows down or speeds up weighs on all of them alike, and the order turns
+// too: a window started right after another one of ours is started faster.
 async function measure(candidatos) {
   const frios = candidatos.map(() => []);
   const calientes = candidatos.map(() => []);
+  const turno = (i) => candidatos.map((_, k) => (k + i) % candidatos.length);
   for (let i = 0; i < runs; i++) {
-    for (const [k, c] of candidatos.entries()) frios[k].push(await once(c.exe, c.ours));
+    for (const k of turno(i)) frios[k].push(await once(candidatos[k].exe, candidatos[k].ours));
   }
   const caches = candidatos.map(() => mkdtempSync(join(tmpdir(), 'morquil-bench-cache-')));
   for (const [k, c] of candidatos.entries()) await once(c.exe, c.ours, caches[k]);
   for (let i = 0; i < runs; i++) {
-    for (const [k, c] of candidatos.entries()) calientes[k].push(await once(c.exe, c.ours, caches[k]));
+    for (const k of turno(i)) calientes[k].push(await once(candidatos[k].exe, candidatos[k].ours, caches[k]));
   }
   return candidatos.map((c, k) => resumen(c.label, frios[k], calientes[k]));
 }
