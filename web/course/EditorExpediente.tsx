@@ -30,7 +30,6 @@ function Tile({ icono, etiqueta, valor }: { icono: ReactNode; etiqueta: string; 
   );
 }
 
-
 // The previews hold the logos' data URLs (up to 2 MiB together): drawn again only when the logos
 // change, not on every keystroke in the fields above them.
 const ListaLogos = memo(function ListaLogos({ logos, eliminarLogo }: { logos: Logo[]; eliminarLogo: (id: string) => void }) {
