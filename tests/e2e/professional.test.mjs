@@ -138,6 +138,7 @@ describe('invoicing in Chromium', () => {
       await page.getByText('Copia de seguridad restaurada correctamente.').waitFor();
       assert.equal(await almacen(page, 'morquil_series_facturacion'), '{"R":2}');
       await herramienta(page, 'Área profesional', 'Facturación');
+      await page.getByRole('button', { name: 'Abrir R/001' }).waitFor();  // the screen is read on first use
       assert.deepEqual(await listados(page), ['R/001']);
       await page.getByRole('button', { name: 'Nuevo documento' }).click();
       assert.equal(await page.getByLabel('Número completo').inputValue(), 'R/003');
