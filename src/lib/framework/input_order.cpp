@@ -8,7 +8,6 @@ InputVerdict InputOrder::on_event(InputKind kind) {
     if (holding_) return InputVerdict::hold;  // nothing overtakes what is held
     if (kind == InputKind::pointer_press && sent_ > confirmed_) {
         holding_ = true;
-        waiting_ = true;
         return InputVerdict::hold;
     }
     if (kind == InputKind::key_press) ++sent_;
@@ -17,15 +16,12 @@ InputVerdict InputOrder::on_event(InputKind kind) {
 
 bool InputOrder::on_page_count(std::uint64_t seen) {
     confirmed_ = std::max(confirmed_, std::min(seen, sent_));
-    if (confirmed_ < sent_) return false;
-    waiting_ = false;
-    return true;
+    return confirmed_ == sent_;
 }
 
 void InputOrder::give_up(std::uint64_t seen) {
     sent_ = seen;
     confirmed_ = seen;
-    waiting_ = false;
 }
 
 void InputOrder::on_page_loaded() {
@@ -34,11 +30,8 @@ void InputOrder::on_page_loaded() {
 }
 
 bool InputOrder::may_release(InputKind kind) {
-    if (!holding_ || waiting_) return false;
-    if (kind == InputKind::pointer_press && sent_ > confirmed_) {
-        waiting_ = true;
-        return false;
-    }
+    // Keys and other events may follow keys still on their way; only a press waits for them.
+    if (!holding_ || (kind == InputKind::pointer_press && sent_ > confirmed_)) return false;
     if (kind == InputKind::key_press) ++sent_;
     return true;
 }

@@ -27,7 +27,7 @@ public:
     [[nodiscard]] InputVerdict on_event(InputKind kind);
 
     // Whether held events wait for the page's count of keys seen.
-    [[nodiscard]] bool waiting_for_page() const noexcept { return waiting_; }
+    [[nodiscard]] bool waiting_for_page() const noexcept { return holding_ && sent_ > confirmed_; }
     // The key presses the page must have seen before the held events may go.
     [[nodiscard]] std::uint64_t keys_sent() const noexcept { return sent_; }
 
@@ -50,7 +50,6 @@ private:
     std::uint64_t sent_ = 0;       // key presses delivered to the page since it loaded
     std::uint64_t confirmed_ = 0;  // of those, how many the page has said it has seen
     bool holding_ = false;         // events are being kept back
-    bool waiting_ = false;         // and they wait for the page's count
 };
 
 }  // namespace morquil::framework
