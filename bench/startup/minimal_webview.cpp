@@ -1,12 +1,14 @@
 // The comparison point for the start-up benchmark: a bare WebKitGTK window that loads an empty page.
 // Prints "load-finished" on standard output, then "first-paint" with the time at which the page's
 // second frame began (once its first frame was drawn), in milliseconds after its load event, then
-// waits until standard input closes.
+// waits until standard input closes. With --no-gl-compositing it paints as our window does, without
+// the GL compositor.
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer) {
@@ -38,6 +40,10 @@ int main(int argc, char** argv) {
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_default_size(GTK_WINDOW(window), 1200, 800);
     GtkWidget* view = webkit_web_view_new();
+    if (argc > 1 && std::strcmp(argv[1], "--no-gl-compositing") == 0) {
+        webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(WEBKIT_WEB_VIEW(view)),
+                                                         WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    }
     gtk_container_add(GTK_CONTAINER(window), view);
     g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
     g_signal_connect(view, "notify::title", G_CALLBACK(on_title), nullptr);

@@ -49,10 +49,10 @@ const CUENTA_PAGINA = `
     imagenes: document.images.length,
   };`;
 
-async function once(exe, ours, cache) {
+async function once({ exe, args = [], ours }, cache) {
   const home = mkdtempSync(join(tmpdir(), 'morquil-bench-'));
   const started = ahora();
-  const child = spawn(exe, [], {
+  const child = spawn(exe, args, {
     env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: cache ?? join(home, 'cache') },
     stdio: ['pipe', 'pipe', 'ignore'],
   });
@@ -102,12 +102,12 @@ async function measure(candidatos) {
   const calientes = candidatos.map(() => []);
   const turno = (i) => candidatos.map((_, k) => (k + i) % candidatos.length);
   for (let i = 0; i < runs; i++) {
-    for (const k of turno(i)) frios[k].push(await once(candidatos[k].exe, candidatos[k].ours));
+    for (const k of turno(i)) frios[k].push(await once(candidatos[k]));
   }
   const caches = candidatos.map(() => mkdtempSync(join(tmpdir(), 'morquil-bench-cache-')));
-  for (const [k, c] of candidatos.entries()) await once(c.exe, c.ours, caches[k]);
+  for (const [k, c] of candidatos.entries()) await once(c, caches[k]);
   for (let i = 0; i < runs; i++) {
-    for (const k of turno(i)) calientes[k].push(await once(candidatos[k].exe, candidatos[k].ours, caches[k]));
+    for (const k of turno(i)) calientes[k].push(await once(candidatos[k], caches[k]));
   }
   return candidatos.map((c, k) => resumen(c.label, frios[k], calientes[k]));
 }
@@ -134,6 +134,12 @@ function resumen(label, samples, calientes) {
 const results = await measure([
   { label: 'morquil (test build: exec -> app.html)', exe: join(build, 'morquil-selftest'), ours: true },
   { label: 'bare WebKitGTK window (empty page)', exe: join(build, 'bench', 'startup', 'minimal_webview'), ours: false },
+  // Ours paints without the GL compositor; the same bare window painting that way shows what that
+  // choice alone is worth.
+  {
+    label: 'bare WebKitGTK window without the GL compositor, as ours',
+    exe: join(build, 'bench', 'startup', 'minimal_webview'), args: ['--no-gl-compositing'], ours: false,
+  },
   ...(baseline ? [{ label: `baseline morquil (${baseline})`, exe: baseline, ours: true }] : []),
 ]);
 console.log(`start-up benchmark, median of ${runs} runs (peak RSS = VmHWM; anon/file/shmem = RSS at the end)`);
@@ -147,12 +153,15 @@ for (const r of results) {
   }
   console.log(`  all processes       : ${mib(r.total)} MiB cold, ${mib(r.warmTotal)} MiB warm`);
 }
-const [nuestro, desnudo, base] = results;
+const [nuestro, desnudo, parejo, base] = results;
 const razon = (a, b) => `${(a / b).toFixed(2)}x`;
 console.log(`\nratios (morquil / bare), cold: first paint ${razon(nuestro.paint, desnudo.paint)}, ` +
   `load ${razon(nuestro.ms, desnudo.ms)}, all processes' peak ${razon(nuestro.total, desnudo.total)}`);
 console.log(`ratios (morquil / bare), warm: first paint ${razon(nuestro.warmPaint, desnudo.warmPaint)}, ` +
   `load ${razon(nuestro.warmMs, desnudo.warmMs)}, all processes' peak ${razon(nuestro.warmTotal, desnudo.warmTotal)}`);
+console.log(`ratios (morquil / bare without the GL compositor): first paint ${razon(nuestro.paint, parejo.paint)} cold, ` +
+  `${razon(nuestro.warmPaint, parejo.warmPaint)} warm; all processes' peak ${razon(nuestro.total, parejo.total)} cold, ` +
+  `${razon(nuestro.warmTotal, parejo.warmTotal)} warm`);
 if (base) {
   console.log(`ratios (baseline / bare), cold: first paint ${razon(base.paint, desnudo.paint)}, all processes' peak ` +
     `${razon(base.total, desnudo.total)}; warm: first paint ${razon(base.warmPaint, desnudo.warmPaint)}, all processes' peak ` +

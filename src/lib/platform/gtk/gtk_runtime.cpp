@@ -182,6 +182,10 @@ Result<void> Host::create() {
 
     auto settings = GObjectPtr<WebKitSettings>::adopt(webkit_settings_new());
     webkit_settings_set_enable_developer_extras(settings.get(), FALSE);
+    // The page is forms and documents, with nothing to animate: painted straight into the window it
+    // shows sooner and holds less than when every frame goes through the GL compositor, which on a
+    // machine without a graphics card runs in software and first compiles its shaders.
+    webkit_settings_set_hardware_acceleration_policy(settings.get(), WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     // The page opens its one new window (the web-mail page) and must get a window object back,
     // also when it does so after an asynchronous step.
     webkit_settings_set_javascript_can_open_windows_automatically(settings.get(), TRUE);
