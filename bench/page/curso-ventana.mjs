@@ -2,15 +2,38 @@
 // host (WebKitGTK) driven through its self-test channel, a course file with 2 MiB of logos stored
 // and then none, keystrokes in "Centro de formación" timed inside the page from the input event to
 // the end of the next frame; then the same loop on a plain input alone in that window, the floor.
-// Prints figures only.
+// With xdotool, also real key presses at a person's pace, from the page taking each key to the end
+// of the frame that shows its letter. Prints figures only.
 // Run under X: node bench/page/curso-ventana.mjs <morquil-selftest> [baseline morquil-selftest]
+import { spawnSync } from 'node:child_process';
 import { launch } from '../../tests/host-e2e/driver.mjs';
 import { enPagina, esperar, esperarShell, terminarHost } from '../../tests/host-e2e-portal/pagina.mjs';
-import { cuerpoSembrar, cuerpoTecleo, informe } from './tecleo.mjs';
+import { cifras, cuerpoLeerTeclasReales, cuerpoMedirTeclasReales, cuerpoSembrar, cuerpoTecleo, informe } from './tecleo.mjs';
 
 const [exe, base] = process.argv.slice(2);
 if (!exe) throw new Error('usage: node bench/page/curso-ventana.mjs <morquil-selftest> [baseline]');
 const TECLAS = 60;
+const TECLAS_REALES = 100;
+const CON_XDOTOOL = spawnSync('xdotool', ['version']).status === 0;
+const xdotool = (...args) => spawnSync('xdotool', args, { encoding: 'utf8' }).stdout;
+
+/** Real key presses, 120 ms apart, into the labelled field (clicked first, so that the window has the keyboard). */
+async function teclasReales(host, etiqueta, campo, { guardado = true } = {}) {
+  const ventana = xdotool('search', '--onlyvisible', '--pid', String(host.child.pid)).trim().split('\n')[0];
+  const [, x, y] = /Position: (\d+),(\d+)/.exec(xdotool('getwindowgeometry', ventana)).map(Number);
+  const [dx, dy] = await host.eval(`const c = ${campo}; c.scrollIntoView({ block: 'center' });
+    const r = c.getBoundingClientRect(); return [Math.round(r.x + 12), Math.round(r.y + r.height / 2)];`);
+  xdotool('mousemove', String(x + dx), String(y + dy), 'click', '1');
+  await host.eval(cuerpoMedirTeclasReales());
+  xdotool('type', '--delay', '120', 'abcdefghijklmnopqrstuvwxyz'.repeat(5).slice(0, TECLAS_REALES));
+  cifras(`  ${etiqueta}: real key presses 120 ms apart, key taken to the end of its frame`,
+    await host.eval(cuerpoLeerTeclasReales(TECLAS_REALES)));
+  // The last keys' write is still waiting for the typing to pause: let it land before the next case
+  // replaces the stored list, or the page's flush on reload would bring this one back.
+  if (guardado) await esperar(host, `const guardado = localStorage.getItem('morquil_expedientes');
+    return !guardado || JSON.parse(guardado)[0]?.centro === ${campo}.value`, 'the typed value stored');
+}
+const CAMPO_CENTRO = "[...document.querySelectorAll('label')].find((l) => l.textContent.trim().startsWith('Centro de formación')).control";
 
 async function editorConLogos(host, logos) {
   await enPagina(host, cuerpoSembrar(logos, { recargar: true }));
@@ -26,12 +49,15 @@ async function medir(etiqueta, ejecutable) {
     await esperarShell(host);
     for (const logos of [4, 0]) {
       await editorConLogos(host, logos);
-      informe(logos ? '2 MiB of logos' : 'no logos', await host.eval(cuerpoTecleo({ teclas: TECLAS })));
+      const caso = logos ? '2 MiB of logos' : 'no logos';
+      informe(caso, await host.eval(cuerpoTecleo({ teclas: TECLAS })));
+      if (CON_XDOTOOL) await teclasReales(host, caso, CAMPO_CENTRO);
     }
     // The floor: the same loop on a plain input, alone in the same window (no React, no styles):
     // a keystroke shows one frame later at best.
     await host.eval("document.documentElement.innerHTML = '<body><label>Centro de formación <input></label></body>'; return true");
     informe('a plain input alone (the floor)', await host.eval(cuerpoTecleo({ teclas: TECLAS, sinEscritura: true })));
+    if (CON_XDOTOOL) await teclasReales(host, 'a plain input alone (the floor)', "document.querySelector('input')", { guardado: false });
   } finally {
     await terminarHost(host);
   }

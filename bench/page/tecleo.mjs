@@ -93,3 +93,45 @@ export function informe(etiqueta, r) {
     ` last value stored ${r.llegadaMs.toFixed(0)} ms after the last keystroke's frame`);
   cifras(`  ${etiqueta}: localStorage.setItem of the list`, r.duraciones);
 }
+
+/**
+ * Times real key presses as a person sees them: from the moment the page takes the key (its keydown,
+ * before any handler of ours) to the end of the frame that shows the typed letter (a task after the
+ * frame asked for at the letter's input event). Keys then come at any point of the frame, as when a
+ * person types, so this is the figure to set beside the browser's Event Timing. (WebKit's own time
+ * stamp of a key is the window system's and, read in the page, is a few milliseconds off either way,
+ * so it is not used.) Read the figures with `cuerpoLeerTeclasReales`.
+ */
+export function cuerpoMedirTeclasReales() {
+  return `
+    const canal = new MessageChannel();
+    const pendientes = [];
+    canal.port1.onmessage = () => pendientes.shift()?.();
+    const tiempos = [];
+    let inicio = null;
+    // One pair of listeners per window, also when the document was replaced in between.
+    for (const [tipo, f] of window.__medirTecla ?? []) removeEventListener(tipo, f, true);
+    window.__medirTecla = [
+      ['keydown', () => { inicio = performance.now(); }],
+      ['input', () => {
+        if (inicio === null) return;
+        const desde = inicio;
+        inicio = null;
+        requestAnimationFrame(() => {
+          pendientes.push(() => tiempos.push(performance.now() - desde));
+          canal.port2.postMessage(0);
+        });
+      }],
+    ];
+    for (const [tipo, f] of window.__medirTecla) addEventListener(tipo, f, true);
+    window.__tiemposTeclas = tiempos;
+    return true;`;
+}
+
+export const cuerpoLeerTeclasReales = (teclas) => `
+  const fin = performance.now() + 10000;
+  while (window.__tiemposTeclas.length < ${teclas}) {
+    if (performance.now() > fin) throw new Error('only ' + window.__tiemposTeclas.length + ' keys reached the page');
+    await new Promise((r) => setTimeout(r, 20));
+  }
+  return window.__tiemposTeclas;`;
