@@ -107,6 +107,7 @@ endif()
 
 if(MORQUIL_BUILD_HOST AND MORQUIL_SELF_TEST)
   add_subdirectory(bench/startup)
+  add_subdirectory(bench/page)
 endif()
 
 # The bridge script as the host injects it, for the script's own tests.

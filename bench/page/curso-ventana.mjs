@@ -3,10 +3,13 @@
 // and then none, keystrokes in "Centro de formación" timed inside the page from the input event to
 // the end of the next frame; then the same loop on a plain input alone in that window, the floor.
 // With xdotool, also real key presses at a person's pace, from the page taking each key to the end
-// of the frame that shows its letter. Prints figures only.
+// of the frame that shows its letter; and, with the build's tecla_a_pixel, from the key sent to the
+// X server to the field's pixels changing on the screen, the whole way round. Prints figures only.
 // Run under X: node bench/page/curso-ventana.mjs <morquil-selftest> [baseline morquil-selftest]
 import { spawnSync } from 'node:child_process';
-import { launch } from '../../tests/host-e2e/driver.mjs';
+import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { freshHome, launch } from '../../tests/host-e2e/driver.mjs';
 import { enPagina, esperar, esperarShell, terminarHost } from '../../tests/host-e2e-portal/pagina.mjs';
 import { cifras, cuerpoLeerTeclasReales, cuerpoMedirTeclasReales, cuerpoSembrar, cuerpoTecleo, informe } from './tecleo.mjs';
 
@@ -16,11 +19,38 @@ const TECLAS = 60;
 const TECLAS_REALES = 100;
 const CON_XDOTOOL = spawnSync('xdotool', ['version']).status === 0;
 const xdotool = (...args) => spawnSync('xdotool', args, { encoding: 'utf8' }).stdout;
+const SONDA = join(dirname(exe), 'bench', 'page', 'tecla_a_pixel');
+const CON_SONDA = CON_XDOTOOL && existsSync(SONDA);
+const ventanaDe = (host) => xdotool('search', '--onlyvisible', '--pid', String(host.child.pid)).trim().split('\n')[0];
+
+/** A home whose GTK settings stop the caret blinking: a blink would change the field's pixels with no key. */
+function casaSinParpadeo() {
+  const env = freshHome();
+  mkdirSync(join(env.XDG_CONFIG_HOME, 'gtk-3.0'), { recursive: true });
+  writeFileSync(join(env.XDG_CONFIG_HOME, 'gtk-3.0', 'settings.ini'), '[Settings]\ngtk-cursor-blink=false\n');
+  return env;
+}
+
+/**
+ * Key sent to the X server to the labelled field's pixels changing, key by key: the field is found
+ * again before each key, as typing in it may move it (the report box above it grows a line).
+ */
+async function teclaAPixel(host, etiqueta, campo) {
+  const ventana = ventanaDe(host);
+  await host.eval(`const c = ${campo}; c.scrollIntoView({ block: 'center' }); c.focus(); return true`);
+  const tiempos = [];
+  for (let i = 0; i < TECLAS_REALES; i += 1) {
+    const caja = await host.eval(`const r = (${campo}).getBoundingClientRect(); return [r.x, r.y, r.width, r.height].map(Math.round);`);
+    const salida = spawnSync(SONDA, [ventana, ...caja.map(String), '1', '120', String(i)], { encoding: 'utf8' });
+    tiempos.push(Number(salida.stdout.trim()));
+  }
+  const vistos = tiempos.filter(Number.isFinite);
+  cifras(`  ${etiqueta}: key sent to the X server to the field's pixels changing (${vistos.length} of ${TECLAS_REALES} seen)`, vistos);
+}
 
 /** Real key presses, 120 ms apart, into the labelled field (clicked first, so that the window has the keyboard). */
-async function teclasReales(host, etiqueta, campo, { guardado = true } = {}) {
-  const ventana = xdotool('search', '--onlyvisible', '--pid', String(host.child.pid)).trim().split('\n')[0];
-  const [, x, y] = /Position: (\d+),(\d+)/.exec(xdotool('getwindowgeometry', ventana)).map(Number);
+async function teclasReales(host, etiqueta, campo) {
+  const [, x, y] = /Position: (\d+),(\d+)/.exec(xdotool('getwindowgeometry', ventanaDe(host))).map(Number);
   const [dx, dy] = await host.eval(`const c = ${campo}; c.scrollIntoView({ block: 'center' });
     const r = c.getBoundingClientRect(); return [Math.round(r.x + 12), Math.round(r.y + r.height / 2)];`);
   xdotool('mousemove', String(x + dx), String(y + dy), 'click', '1');
@@ -28,11 +58,12 @@ async function teclasReales(host, etiqueta, campo, { guardado = true } = {}) {
   xdotool('type', '--delay', '120', 'abcdefghijklmnopqrstuvwxyz'.repeat(5).slice(0, TECLAS_REALES));
   cifras(`  ${etiqueta}: real key presses 120 ms apart, key taken to the end of its frame`,
     await host.eval(cuerpoLeerTeclasReales(TECLAS_REALES)));
-  // The last keys' write is still waiting for the typing to pause: let it land before the next case
-  // replaces the stored list, or the page's flush on reload would bring this one back.
-  if (guardado) await esperar(host, `const guardado = localStorage.getItem('morquil_expedientes');
-    return !guardado || JSON.parse(guardado)[0]?.centro === ${campo}.value`, 'the typed value stored');
 }
+
+// The last keys' write is still waiting for the typing to pause: let it land before the next case
+// replaces the stored list, or the page's flush on reload would bring this one back.
+const esperarGuardado = (host, campo) => esperar(host, `const guardado = localStorage.getItem('morquil_expedientes');
+  return JSON.parse(guardado)[0]?.centro === ${campo}.value`, 'the typed value stored');
 const CAMPO_CENTRO = "[...document.querySelectorAll('label')].find((l) => l.textContent.trim().startsWith('Centro de formación')).control";
 
 async function editorConLogos(host, logos) {
@@ -44,7 +75,7 @@ async function editorConLogos(host, logos) {
 
 async function medir(etiqueta, ejecutable) {
   console.log(`\n${etiqueta} (${ejecutable})`);
-  const host = await launch(undefined, ejecutable);
+  const host = await launch(casaSinParpadeo(), ejecutable);
   try {
     await esperarShell(host);
     for (const logos of [4, 0]) {
@@ -52,12 +83,15 @@ async function medir(etiqueta, ejecutable) {
       const caso = logos ? '2 MiB of logos' : 'no logos';
       informe(caso, await host.eval(cuerpoTecleo({ teclas: TECLAS })));
       if (CON_XDOTOOL) await teclasReales(host, caso, CAMPO_CENTRO);
+      if (CON_SONDA) await teclaAPixel(host, caso, CAMPO_CENTRO);
+      if (CON_XDOTOOL) await esperarGuardado(host, CAMPO_CENTRO);
     }
     // The floor: the same loop on a plain input, alone in the same window (no React, no styles):
     // a keystroke shows one frame later at best.
     await host.eval("document.documentElement.innerHTML = '<body><label>Centro de formación <input></label></body>'; return true");
     informe('a plain input alone (the floor)', await host.eval(cuerpoTecleo({ teclas: TECLAS, sinEscritura: true })));
-    if (CON_XDOTOOL) await teclasReales(host, 'a plain input alone (the floor)', "document.querySelector('input')", { guardado: false });
+    if (CON_XDOTOOL) await teclasReales(host, 'a plain input alone (the floor)', "document.querySelector('input')");
+    if (CON_SONDA) await teclaAPixel(host, 'a plain input alone (the floor)', "document.querySelector('input')");
   } finally {
     await terminarHost(host);
   }
