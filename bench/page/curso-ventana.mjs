@@ -10,18 +10,18 @@ import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { freshHome, launch } from '../../tests/host-e2e/driver.mjs';
-import { enPagina, esperar, esperarShell, terminarHost } from '../../tests/host-e2e-portal/pagina.mjs';
+import {
+  SIN_XDOTOOL, enPagina, esperar, esperarShell, puntoEnPantalla, terminarHost, ventanaDelHost, xdotool,
+} from '../../tests/host-e2e-portal/pagina.mjs';
 import { cifras, cuerpoLeerTeclasReales, cuerpoMedirTeclasReales, cuerpoSembrar, cuerpoTecleo, informe } from './tecleo.mjs';
 
 const [exe, base] = process.argv.slice(2);
 if (!exe) throw new Error('usage: node bench/page/curso-ventana.mjs <morquil-selftest> [baseline]');
 const TECLAS = 60;
 const TECLAS_REALES = 100;
-const CON_XDOTOOL = spawnSync('xdotool', ['version']).status === 0;
-const xdotool = (...args) => spawnSync('xdotool', args, { encoding: 'utf8' }).stdout;
+const CON_XDOTOOL = !SIN_XDOTOOL;
 const SONDA = join(dirname(exe), 'bench', 'page', 'tecla_a_pixel');
 const CON_SONDA = CON_XDOTOOL && existsSync(SONDA);
-const ventanaDe = (host) => xdotool('search', '--onlyvisible', '--pid', String(host.child.pid)).trim().split('\n')[0];
 
 /** A home whose GTK settings stop the caret blinking: a blink would change the field's pixels with no key. */
 function casaSinParpadeo() {
@@ -36,11 +36,11 @@ function casaSinParpadeo() {
  * again before each key, as typing in it may move it (the report box above it grows a line).
  */
 async function teclaAPixel(host, etiqueta, campo) {
-  const ventana = ventanaDe(host);
-  await host.eval(`const c = ${campo}; c.scrollIntoView({ block: 'center' }); c.focus(); return true`);
+  const ventana = ventanaDelHost(host);
+  await enPagina(host, `const c = ${campo}; c.scrollIntoView({ block: 'center' }); c.focus(); return true`);
   const tiempos = [];
   for (let i = 0; i < TECLAS_REALES; i += 1) {
-    const caja = await host.eval(`const r = (${campo}).getBoundingClientRect(); return [r.x, r.y, r.width, r.height].map(Math.round);`);
+    const caja = await enPagina(host, `const r = (${campo}).getBoundingClientRect(); return [r.x, r.y, r.width, r.height].map(Math.round);`);
     const salida = spawnSync(SONDA, [ventana, ...caja.map(String), '1', '120', String(i)], { encoding: 'utf8' });
     tiempos.push(Number(salida.stdout.trim()));
   }
@@ -50,10 +50,8 @@ async function teclaAPixel(host, etiqueta, campo) {
 
 /** Real key presses, 120 ms apart, into the labelled field (clicked first, so that the window has the keyboard). */
 async function teclasReales(host, etiqueta, campo) {
-  const [, x, y] = /Position: (\d+),(\d+)/.exec(xdotool('getwindowgeometry', ventanaDe(host))).map(Number);
-  const [dx, dy] = await host.eval(`const c = ${campo}; c.scrollIntoView({ block: 'center' });
-    const r = c.getBoundingClientRect(); return [Math.round(r.x + 12), Math.round(r.y + r.height / 2)];`);
-  xdotool('mousemove', String(x + dx), String(y + dy), 'click', '1');
+  await enPagina(host, `(${campo}).scrollIntoView({ block: 'center' }); return true`);
+  xdotool('mousemove', ...(await puntoEnPantalla(host, campo)), 'click', '1');
   await host.eval(cuerpoMedirTeclasReales());
   xdotool('type', '--delay', '120', 'abcdefghijklmnopqrstuvwxyz'.repeat(5).slice(0, TECLAS_REALES));
   cifras(`  ${etiqueta}: real key presses 120 ms apart, key taken to the end of its frame`,
@@ -64,7 +62,7 @@ async function teclasReales(host, etiqueta, campo) {
 // replaces the stored list, or the page's flush on reload would bring this one back.
 const esperarGuardado = (host, campo) => esperar(host, `const guardado = localStorage.getItem('morquil_expedientes');
   return JSON.parse(guardado)[0]?.centro === ${campo}.value`, 'the typed value stored');
-const CAMPO_CENTRO = "[...document.querySelectorAll('label')].find((l) => l.textContent.trim().startsWith('Centro de formación')).control";
+const CAMPO_CENTRO = "campo('Centro de formación')";
 
 async function editorConLogos(host, logos) {
   await enPagina(host, cuerpoSembrar(logos, { recargar: true }));

@@ -8,10 +8,9 @@ import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import { FOTO_EN_PAGINA, leerPdf, perfilCV } from '../e2e/lecturaPdf.mjs';
 import { EXECUTABLE, freshHome } from '../host-e2e/driver.mjs';
-import { abrirHerramienta, abrirHost, enPagina, esperar, esperarShell, esperarTexto, terminarHost } from './pagina.mjs';
+import { SIN_XDOTOOL, abrirHerramienta, abrirHost, enPagina, esperar, esperarShell, esperarTexto, terminarHost } from './pagina.mjs';
 
 assert.ok(EXECUTABLE && existsSync(EXECUTABLE), 'MORQUIL_SELFTEST_EXE must name the test build');
-const SIN_XDOTOOL = spawnSync('xdotool', ['version']).status !== 0;
 
 const cargas = (host) => host.events.filter((e) => e.event === 'load-finished' && e.uri.endsWith('/app.html')).length;
 

@@ -8,7 +8,7 @@
 // Everything acts as a user does: buttons are found by their visible text (or accessible name),
 // fields by their label, and values are typed through the native setter plus an input event, so the
 // page's own handlers see them.
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdirSync, readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { freshHome, launch } from '../host-e2e/driver.mjs';
@@ -189,4 +189,25 @@ export async function captura(host, nombre) {
     return estable;
   }, 'a settled screenshot');
   return ruta;
+}
+
+/** False, or why real key presses and clicks cannot be sent here (for a test's `skip`). */
+export const SIN_XDOTOOL = spawnSync('xdotool', ['version']).status !== 0 ? 'xdotool is not installed' : false;
+
+/** Runs xdotool and gives its output; a failure is an error. */
+export function xdotool(...args) {
+  const salida = spawnSync('xdotool', args, { encoding: 'utf8' });
+  if (salida.status !== 0) throw new Error(`xdotool ${args.join(' ')}: ${salida.stderr}`);
+  return salida.stdout;
+}
+
+/** The X window of the host's own window. */
+export const ventanaDelHost = (host) => xdotool('search', '--onlyvisible', '--pid', String(host.child.pid)).trim().split('\n')[0];
+
+/** Screen point of the left part of a control (a page expression, with the helpers above), in the host's window. */
+export async function puntoEnPantalla(host, control) {
+  const [, x, y] = /Position: (\d+),(\d+)/.exec(xdotool('getwindowgeometry', ventanaDelHost(host))).map(Number);
+  const [dx, dy] = await enPagina(host, `const r = (${control}).getBoundingClientRect();
+    return [Math.round(r.x + 12), Math.round(r.y + r.height / 2)];`);
+  return [String(x + dx), String(y + dy)];
 }

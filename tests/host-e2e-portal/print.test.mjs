@@ -10,10 +10,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { EXECUTABLE } from '../host-e2e/driver.mjs';
-import { abrirHerramienta, abrirHost, enPagina, esperar, esperarShell, esperarTexto, terminarHost } from './pagina.mjs';
+import { SIN_XDOTOOL, abrirHerramienta, abrirHost, enPagina, esperar, esperarShell, esperarTexto, terminarHost } from './pagina.mjs';
 
 assert.ok(EXECUTABLE && existsSync(EXECUTABLE), 'MORQUIL_SELFTEST_EXE must name the test build');
-const SIN_XDOTOOL = spawnSync('xdotool', ['version']).status !== 0 ? 'xdotool is not installed' : false;
 
 const EXPEDIENTE = {
   id: 'EXP/IMPRESION',

@@ -4,26 +4,10 @@
 // landed in the clicked field. Here the page is made slow on purpose (each key press costs it 25 ms,
 // as on a busy machine) so that the keys are still queued when the click comes.
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
-import { abrirHost, enPagina, esperar, esperarShell, terminarHost } from './pagina.mjs';
+import { SIN_XDOTOOL, abrirHost, enPagina, esperar, esperarShell, puntoEnPantalla, terminarHost, xdotool } from './pagina.mjs';
 
-const SIN_XDOTOOL = spawnSync('xdotool', ['version']).status !== 0 ? 'xdotool is not installed' : false;
 const TEXTO = 'abcdefghijklmnopqrst';
-const xdotool = (...args) => {
-  const salida = spawnSync('xdotool', args, { encoding: 'utf8' });
-  assert.equal(salida.status, 0, `xdotool ${args.join(' ')}: ${salida.stderr}`);
-  return salida.stdout;
-};
-
-/** Screen point of a field's left part, for the host's own window. */
-async function puntoDe(host, etiqueta) {
-  const ventana = xdotool('search', '--onlyvisible', '--pid', String(host.child.pid)).trim().split('\n')[0];
-  const [, x, y] = /Position: (\d+),(\d+)/.exec(xdotool('getwindowgeometry', ventana)).map(Number);
-  const [dx, dy] = await enPagina(host, `const r = campo(${JSON.stringify(etiqueta)}).getBoundingClientRect();
-    return [Math.round(r.x + 12), Math.round(r.y + r.height / 2)];`);
-  return [String(x + dx), String(y + dy)];
-}
 
 test('keys typed right before a click reach the field they were typed in', { skip: SIN_XDOTOOL }, async () => {
   const host = await abrirHost();
@@ -34,8 +18,8 @@ test('keys typed right before a click reach the field they were typed in', { ski
     await enPagina(host, `campo('Centro de formación').scrollIntoView({ block: 'center' });
       addEventListener('keydown', () => { const fin = performance.now() + 25; while (performance.now() < fin); }, true);
       return true`);
-    const centro = await puntoDe(host, 'Centro de formación');
-    const localidad = await puntoDe(host, 'Localidad');
+    const centro = await puntoEnPantalla(host, "campo('Centro de formación')");
+    const localidad = await puntoEnPantalla(host, "campo('Localidad')");
 
     for (let ronda = 1; ronda <= 3; ronda += 1) {
       xdotool('mousemove', ...centro, 'click', '1');

@@ -11,7 +11,6 @@
 // This is the rule alone; the platform layer feeds it the events and the page's answers.
 
 #include <cstdint>
-#include <deque>
 
 namespace morquil::framework {
 

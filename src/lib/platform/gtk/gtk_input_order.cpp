@@ -77,10 +77,7 @@ gboolean InputOrdering::on_event(GtkWidget*, GdkEvent* event) {
         return FALSE;
     }
     held_.push_back({std::unique_ptr<GdkEvent, FreeEvent>(gdk_event_copy(event)), *kind});
-    if (order_.waiting_for_page() && !asking_ && !retry_) {
-        waiting_since_us_ = g_get_monotonic_time();
-        ask_page();
-    }
+    start_waiting();
     return TRUE;  // delivered later, in order
 }
 
@@ -136,12 +133,14 @@ void InputOrdering::release() {
         gtk_main_do_event(next.event.get());
         replaying_ = false;
     }
-    if (held_.empty()) {
-        order_.all_released();
-    } else if (order_.waiting_for_page() && !asking_ && !retry_) {
-        waiting_since_us_ = g_get_monotonic_time();
-        ask_page();
-    }
+    if (held_.empty()) order_.all_released();
+    else start_waiting();
+}
+
+void InputOrdering::start_waiting() {
+    if (!order_.waiting_for_page() || asking_ || retry_) return;  // not needed, or already asking
+    waiting_since_us_ = g_get_monotonic_time();
+    ask_page();
 }
 
 void InputOrdering::remember_key(const GdkEvent* event) {

@@ -48,6 +48,8 @@ private:
     static gboolean ask_again(gpointer self);
     void on_count(std::uint64_t seen, bool answered);
     void release();
+    // Starts asking the page for its count when the held events wait for it and nobody asks yet.
+    void start_waiting();
     void remember_key(const GdkEvent* event);
     [[nodiscard]] bool seen_by_view(const GdkEvent* event) const;
 
