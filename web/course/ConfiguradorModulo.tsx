@@ -1,9 +1,11 @@
 import { Layers, Plus, Trash2 } from 'lucide-react';
+import { memo } from 'react';
 import { modulosDe, unidadesDe } from '../records/lectores';
 import type { Expediente, Modulo, UnidadFormativa } from '../records/tipos';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
 import type { ManejadoresCurso } from './manejadores';
 import { CampoDecimal } from '../ui/CampoDecimal';
+import { mismasPropiedades } from '../ui/mismasPropiedades';
 import { Campo } from '../ui/Campo';
 import { claseBotonPeligro, claseCampo, texto } from './campos';
 import { TEXTOS_CONFIGURADOR as T } from './texts';
@@ -44,7 +46,8 @@ function CampoCantidad({ etiqueta, valor, cambiar }: { etiqueta: string; valor: 
   );
 }
 
-export function ConfiguradorModulo({
+// Of the course file, the configurator shows only the modules.
+export const ConfiguradorModulo = memo(function ConfiguradorModulo({
   expediente,
   modulo,
   moduloId,
@@ -222,4 +225,4 @@ export function ConfiguradorModulo({
       </ContenidoTarjeta>
     </Tarjeta>
   );
-}
+}, mismasPropiedades<ConfiguradorModuloProps, 'expediente'>('expediente', ['modulos']));

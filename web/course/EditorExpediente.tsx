@@ -1,5 +1,5 @@
 import { Building2, Calculator, ImagePlus, Layers, Settings2, Trash2, Users } from 'lucide-react';
-import { memo, type ReactNode, useCallback, useLayoutEffect, useMemo, useRef, useState } from 'react';
+import { memo, type ReactNode, useMemo, useState } from 'react';
 import { alumnosDe, logosDe, modulosDe } from '../records/lectores';
 import type { DatosFacturacion, Expediente, Logo } from '../records/tipos';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
@@ -61,7 +61,7 @@ const ListaLogos = memo(function ListaLogos({ logos, eliminarLogo }: { logos: Lo
   );
 });
 
-export function EditorExpediente({
+export const EditorExpediente = memo(function EditorExpediente({
   expediente,
   actualizarExpediente,
   agregarLogoExpediente,
@@ -78,13 +78,6 @@ export function EditorExpediente({
   const datos = (expediente.datosFacturacion ?? {}) as DatosFacturacion;
   // logosDe reads only the logos, and filters them into a new list: kept while they stay the same.
   const logos = useMemo(() => logosDe(expediente), [expediente.logos]);
-  // The remover handed down is a new function on every display; the list gets one that stays the
-  // same and calls the latest.
-  const eliminarActual = useRef(eliminarLogoExpediente);
-  useLayoutEffect(() => {
-    eliminarActual.current = eliminarLogoExpediente;
-  });
-  const eliminarLogo = useCallback((id: string) => eliminarActual.current(id), []);
 
   const cambiarFacturacion = (campo: string, valor: string | number) =>
     actualizarExpediente('datosFacturacion', { ...datos, [campo]: valor });
@@ -232,9 +225,9 @@ export function EditorExpediente({
               <input type="file" accept="image/*" className="sr-only" onChange={(e) => void agregarLogoExpediente(e)} />
             </label>
           </div>
-          <ListaLogos logos={logos} eliminarLogo={eliminarLogo} />
+          <ListaLogos logos={logos} eliminarLogo={eliminarLogoExpediente} />
         </section>
       </ContenidoTarjeta>
     </Tarjeta>
   );
-}
+});

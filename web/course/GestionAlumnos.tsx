@@ -1,7 +1,9 @@
 import { ClipboardList, Pencil, Plus, Trash2, Users } from 'lucide-react';
+import { memo } from 'react';
 import { alumnosDe } from '../records/lectores';
 import type { Expediente } from '../records/tipos';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
+import { mismasPropiedades } from '../ui/mismasPropiedades';
 import { claseBotonPeligro, claseCampo } from './campos';
 import { TEXTOS_ALUMNOS as T, lineaNumeroAlumnos } from './texts';
 
@@ -24,7 +26,8 @@ export interface GestionAlumnosProps {
   eliminarAlumno: (nombre: string) => void;
 }
 
-export function GestionAlumnos({
+// Of the course file, the list shows only the students.
+export const GestionAlumnos = memo(function GestionAlumnos({
   expediente,
   mostrarAlumnos,
   setMostrarAlumnos,
@@ -167,4 +170,4 @@ export function GestionAlumnos({
       </ContenidoTarjeta>
     </Tarjeta>
   );
-}
+}, mismasPropiedades<GestionAlumnosProps, 'expediente'>('expediente', ['alumnos']));

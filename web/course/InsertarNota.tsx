@@ -1,8 +1,10 @@
 import { Save } from 'lucide-react';
+import { memo } from 'react';
 import { alumnosDe } from '../records/lectores';
 import type { EntradaNotas, Expediente, Modulo, TipoNota, UnidadFormativa } from '../records/tipos';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
 import { CampoDecimal } from '../ui/CampoDecimal';
+import { mismasPropiedades } from '../ui/mismasPropiedades';
 import { type NotaCalculada, etiquetaResultado, formatearNota } from './calculoNotas';
 import { Campo } from '../ui/Campo';
 import { claseCampo } from './campos';
@@ -40,7 +42,8 @@ function Tile({ etiqueta, valor, destacado = false }: { etiqueta: string; valor:
   );
 }
 
-export function InsertarNota({
+// Of the course file, the marks entry shows only the students.
+export const InsertarNota = memo(function InsertarNota({
   expediente,
   alumno,
   setAlumno,
@@ -140,4 +143,4 @@ export function InsertarNota({
       </ContenidoTarjeta>
     </Tarjeta>
   );
-}
+}, mismasPropiedades<InsertarNotaProps, 'expediente'>('expediente', ['alumnos']));

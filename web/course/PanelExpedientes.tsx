@@ -1,5 +1,5 @@
 import { Archive, Plus, RotateCcw, Trash2 } from 'lucide-react';
-import { useState } from 'react';
+import { memo, useState } from 'react';
 import { alumnosDe, modulosDe } from '../records/lectores';
 import { expedienteActivo } from '../records/seleccion';
 import type { Expediente } from '../records/tipos';
@@ -17,7 +17,7 @@ export interface PanelExpedientesProps {
   eliminarExpedienteDefinitivamente: (id: string) => void;
 }
 
-export function PanelExpedientes({
+export const PanelExpedientes = memo(function PanelExpedientes({
   expedientes,
   expedienteId,
   seleccionarExpediente,
@@ -115,4 +115,4 @@ export function PanelExpedientes({
       </ContenidoTarjeta>
     </Tarjeta>
   );
-}
+});

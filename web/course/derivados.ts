@@ -6,7 +6,7 @@ import { type NotaCalculada, notaFinalBloque, numeroEvaluaciones } from './calcu
 
 // Values the marks screens show, worked out from the working state on every display.
 
-type EstadoDerivable = Pick<EstadoTrabajo, 'expedientes' | 'expedienteId' | 'alumno' | 'moduloId' | 'unidadId' | 'notas'>;
+export type EstadoDerivable = Pick<EstadoTrabajo, 'expedientes' | 'expedienteId' | 'alumno' | 'moduloId' | 'unidadId' | 'notas'>;
 
 export interface FilaResumen {
   alumno: string;

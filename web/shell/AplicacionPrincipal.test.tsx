@@ -2,7 +2,9 @@ import { act, fireEvent, render, screen, waitFor, within } from '@testing-librar
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { CLAVES } from '../records/claves';
-import { TEXTOS_EXPEDIENTES } from '../course/texts';
+import { hacerEstado, hacerExpediente, hacerModulo } from '../course/datosPrueba';
+import { TEXTOS_ALUMNOS, TEXTOS_EDITOR, TEXTOS_EXPEDIENTES, TEXTOS_NOTAS } from '../course/texts';
+import { TEXTOS_SEGUIMIENTO } from '../followup/texts';
 import { textos as TEXTOS_CENTROS } from '../directory/texts';
 import type { Escritor } from '../records/persistencia';
 import { escritorLocal } from '../records/persistencia';
@@ -221,5 +223,43 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
     await usuario.click(entrada(ENTRADAS.exportarCopia.titulo));
     await waitFor(() => expect(screen.queryByRole('alert')).not.toBeInTheDocument());
     expect(localStorage.getItem(CLAVES.expedientes)).toContain('"datosFacturacion"');
+  });
+});
+
+describe('AplicacionPrincipal: sections drawn again only when what they show changes', { timeout: 30_000 }, () => {
+  it('still show the latest state, and their actions act on it', async () => {
+    const usuario = userEvent.setup();
+    const confirmar = vi.spyOn(window, 'confirm').mockReturnValue(false);
+    // jsdom draws nothing, so it cannot scroll the page to the follow-up form
+    Element.prototype.scrollIntoView = vi.fn();
+    const expediente = hacerExpediente('A', { alumnos: ['ANA', 'BEA'], modulos: [hacerModulo('m1')] });
+    render(<AplicacionPrincipal estadoInicial={() => hacerEstado({ expedientes: [expediente] })} />);
+
+    // A student renamed while another one is selected: the list, the marks entry and the summary
+    // table all show the new name.
+    await usuario.click(screen.getByRole('button', { name: TEXTOS_ALUMNOS.verAlumnos }));
+    await usuario.click(screen.getAllByRole('button', { name: TEXTOS_ALUMNOS.editar })[1]!);
+    const nombre = screen.getByRole('textbox', { name: TEXTOS_ALUMNOS.nombreEditado });
+    await usuario.clear(nombre);
+    await usuario.type(nombre, 'carla');
+    await usuario.click(screen.getByRole('button', { name: TEXTOS_ALUMNOS.guardar }));
+    const alumno = screen.getByLabelText(TEXTOS_NOTAS.alumno);
+    expect(alumno).toHaveValue('ANA');
+    expect(within(alumno).getAllByRole('option').map((o) => o.textContent)).toEqual(['ANA', 'CARLA']);
+    expect(screen.getByRole('rowheader', { name: 'CARLA' })).toBeInTheDocument();
+
+    // The list's actions name the course file as it is after typing in the editor.
+    await usuario.click(screen.getByRole('button', { name: TEXTOS_EDITOR.editar }));
+    const aula = screen.getByLabelText('Nombre aula');
+    await usuario.clear(aula);
+    await usuario.type(aula, 'Aula nueva');
+    await usuario.click(screen.getByRole('button', { name: TEXTOS_EXPEDIENTES.archivar }));
+    expect(confirmar).toHaveBeenCalledWith('¿Archivar el expediente "Aula nueva"?');
+
+    // The follow-up form reads its record while it is drawn: every letter typed stays.
+    await usuario.click(screen.getAllByRole('button', { name: TEXTOS_ALUMNOS.seguimiento })[0]!);
+    const comentarios = screen.getByRole('textbox', { name: TEXTOS_SEGUIMIENTO.seccionComentarios });
+    await usuario.type(comentarios, 'puntual');
+    expect(comentarios).toHaveValue('puntual');
   });
 });

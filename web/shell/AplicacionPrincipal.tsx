@@ -1,12 +1,13 @@
 import { TriangleAlert } from 'lucide-react';
-import { lazy, Suspense, useCallback, useMemo, useState } from 'react';
-import { derivarCurso } from '../course/derivados';
+import { lazy, Suspense, useCallback, useState } from 'react';
+import { useDerivadosCurso } from '../course/useDerivadosCurso';
 import { crearManejadoresDocumentos } from '../documents/manejadores';
 import { cargarEstado } from '../records/carga';
 import type { CambiarEstado, EstadoTrabajo } from '../records/estado';
 import type { Escritor } from '../records/persistencia';
 import { mantenerSeleccion } from '../records/seleccion';
 import { TEXTOS_REGISTROS } from '../records/texts';
+import { useManejadoresFijos } from '../ui/useManejadoresFijos';
 import { CabeceraPrincipal } from './CabeceraPrincipal';
 import { crearManejadoresCopia } from './copiaSeguridad';
 import { crearManejadoresPanel, PanelPrincipal } from './PanelPrincipal';
@@ -45,32 +46,27 @@ export function AplicacionPrincipal({ estadoInicial = cargarEstado, escritor }: 
   }, []);
   const volver = useCallback(() => setPantalla('panel'), []);
 
-  // Typing in a field of the working state (a mark, a new student's name) leaves the selection and
-  // the marks as they are, so the block's figures are not worked out again on each keystroke.
-  const { expedientes, expedienteId, alumno, moduloId, unidadId, notas } = estado;
-  const derivados = useMemo(
-    () => derivarCurso({ expedientes, expedienteId, alumno, moduloId, unidadId, notas }),
-    [expedientes, expedienteId, alumno, moduloId, unidadId, notas],
-  );
-  const documentos = crearManejadoresDocumentos(estado, abrirVistaPrevia);
-  const copia = crearManejadoresCopia(estado, cambiar);
-  const panel = crearManejadoresPanel(estado, cambiar);
+  const derivados = useDerivadosCurso(estado);
+  // The sections of the page take handlers that stay the same from one display to the next, so
+  // that typing in one of them does not draw the others again.
+  const actuales = crearManejadoresPanel(estado, cambiar);
+  const fijos = useManejadoresFijos(actuales);
+  // The follow-up form reads its record through this one while it is drawn: this display's own.
+  const panel = { ...fijos, obtenerSeguimientoAlumno: actuales.obtenerSeguimientoAlumno };
+  const herramientas = useManejadoresFijos({
+    importarInforme: fijos.importarInforme,
+    ...crearManejadoresDocumentos(estado, abrirVistaPrevia),
+    ...crearManejadoresCopia(estado, cambiar),
+    abrirCentrosFormacion: () => setPantalla('centros'),
+    abrirPerfilDocente: () => setPantalla('perfilDocente'),
+    abrirDatosPersonales: () => setPantalla('datosPersonales'),
+    abrirFacturacion: () => setPantalla('facturacion'),
+  });
 
   return (
     <div className="min-h-screen bg-slate-100">
       <div className="mx-auto flex max-w-[80rem] flex-col gap-6 p-4 sm:p-6">
-        <CabeceraPrincipal
-          importarInforme={panel.importarInforme}
-          visualizarInforme={documentos.visualizarInforme}
-          visualizarDiplomas={documentos.visualizarDiplomas}
-          mostrarGuiaRapida={documentos.mostrarGuiaRapida}
-          exportarCopiaSeguridad={copia.exportarCopiaSeguridad}
-          importarCopiaSeguridad={copia.importarCopiaSeguridad}
-          abrirCentrosFormacion={() => setPantalla('centros')}
-          abrirPerfilDocente={() => setPantalla('perfilDocente')}
-          abrirDatosPersonales={() => setPantalla('datosPersonales')}
-          abrirFacturacion={() => setPantalla('facturacion')}
-        />
+        <CabeceraPrincipal {...herramientas} />
         {falloAlmacen ? (
           <div role="alert" className="flex items-start gap-3 rounded-2xl border border-red-300 bg-red-50 p-4 text-sm font-semibold text-red-900">
             <TriangleAlert aria-hidden="true" className="mt-0.5 h-5 w-5 shrink-0" />

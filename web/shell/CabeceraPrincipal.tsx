@@ -1,7 +1,8 @@
+import { memo } from 'react';
 import { type AccionesHerramientas, MenuHerramientas } from './MenuHerramientas';
 import { TEXTOS_SHELL } from './texts';
 
-export function CabeceraPrincipal(props: AccionesHerramientas) {
+export const CabeceraPrincipal = memo(function CabeceraPrincipal(props: AccionesHerramientas) {
   return (
     <header className="flex flex-col gap-6 rounded-3xl bg-gradient-to-br from-slate-950 via-slate-900 to-slate-700 p-6 text-white shadow-lg lg:flex-row lg:items-start">
       <div className="lg:flex-[1]">
@@ -14,4 +15,4 @@ export function CabeceraPrincipal(props: AccionesHerramientas) {
       </div>
     </header>
   );
-}
+});

@@ -1,5 +1,5 @@
 import { Lightbulb, Save, Send } from 'lucide-react';
-import { useId, useState } from 'react';
+import { memo, useId, useState } from 'react';
 import { abrirEnVentanaNueva, avisar } from '../host/anfitrion';
 import { borrarClave, escribirTexto, leerTexto } from '../records/almacen';
 import { CLAVES } from '../records/claves';
@@ -7,7 +7,7 @@ import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
 import { direccionCorreoSugerencia } from './correo';
 import { TEXTOS_SUGERENCIAS as T } from './texts';
 
-export function BuzonSugerencias() {
+export const BuzonSugerencias = memo(function BuzonSugerencias() {
   const [abierto, setAbierto] = useState(false);
   const [texto, setTexto] = useState(() => leerTexto(CLAVES.sugerenciaBorrador) ?? '');
   const idFormulario = useId();
@@ -69,4 +69,4 @@ export function BuzonSugerencias() {
       </ContenidoTarjeta>
     </Tarjeta>
   );
-}
+});
