@@ -1,8 +1,9 @@
 // Keystroke figures in the real page: the built app in Debian's Chromium, a course file with 2 MiB
-// of logos stored, keystrokes in "Centro de formación" of the course-file editor (state update,
-// render, paint, and the shell's write of the whole course-file list). Also typing at 120 ms a key
-// read from the browser's own Event Timing entries, and the student import of a 2,000-row xlsx
-// through the sheet worker. Prints figures only.
+// of logos stored (then none, then the logos with a whole course below the editor), keystrokes in
+// "Centro de formación" of the course-file editor (state update, render, paint, and the shell's
+// write of the whole course-file list). Also typing at 120 ms a key read from the browser's own
+// Event Timing entries, and the student import of a 2,000-row xlsx through the sheet worker.
+// Prints figures only.
 // Run: node bench/page/curso-chromium.mjs   (MORQUIL_DIST=<folder> serves an already built page
 // instead of dist/; MORQUIL_DIST_BASE=<folder> also measures that build first, as the baseline)
 import * as XLSX from 'xlsx';
@@ -15,9 +16,9 @@ const sesion = await abrirNavegador({ puente: true });
 const { page } = sesion;
 const enPagina = (cuerpo) => page.evaluate(`(async () => {${cuerpo}})()`);
 
-async function editorConLogos(url, logos) {
+async function editorConLogos(url, logos, curso = false) {
   await page.goto(`${url}/app.html`);
-  await enPagina(cuerpoSembrar(logos));
+  await enPagina(cuerpoSembrar(logos, { curso }));
   await page.reload();
   await page.getByRole('button', { name: 'Editar expediente' }).click();
   await page.getByLabel('Centro de formación').waitFor();
@@ -54,6 +55,10 @@ async function medir(etiqueta, url) {
   cifras('  2 MiB of logos: real keys at 120 ms a key, Event Timing duration', await tecleoPausado(60, 120));
   await editorConLogos(url, 0);
   informe('no logos', await enPagina(cuerpoTecleo()));
+  await editorConLogos(url, 4, true);
+  informe('2 MiB of logos, 25 students and 4 modules', await enPagina(cuerpoTecleo()));
+  cifras('  2 MiB of logos, 25 students and 4 modules: real keys at 120 ms a key, Event Timing duration',
+    await tecleoPausado(60, 120));
 }
 
 try {

@@ -1,7 +1,8 @@
 // The keystroke figures of bench/page/curso-chromium.mjs in the real window: the test build of the
-// host (WebKitGTK) driven through its self-test channel, a course file with 2 MiB of logos stored
-// and then none, keystrokes in "Centro de formación" timed inside the page from the input event to
-// the end of the next frame; then the same loop on a plain input alone in that window, the floor.
+// host (WebKitGTK) driven through its self-test channel, a course file with 2 MiB of logos stored,
+// then none, then the logos with a whole course below the editor (students, modules, marks),
+// keystrokes in "Centro de formación" timed inside the page from the input event to the end of the
+// next frame; then the same loop on a plain input alone in that window, the floor.
 // With xdotool, also real key presses at a person's pace, from the page taking each key to the end
 // of the frame that shows its letter; and, with the build's tecla_a_pixel, from the key sent to the
 // X server to the field's pixels changing on the screen, the whole way round. Prints figures only.
@@ -64,8 +65,8 @@ const esperarGuardado = (host, campo) => esperar(host, `const guardado = localSt
   return JSON.parse(guardado)[0]?.centro === ${campo}.value`, 'the typed value stored');
 const CAMPO_CENTRO = "campo('Centro de formación')";
 
-async function editorConLogos(host, logos) {
-  await enPagina(host, cuerpoSembrar(logos, { recargar: true }));
+async function editorConLogos(host, logos, curso = false) {
+  await enPagina(host, cuerpoSembrar(logos, { recargar: true, curso }));
   await esperar(host, "return !!boton('Editar expediente')", 'the seeded course file');
   await enPagina(host, "pulsar('Editar expediente'); return true");
   await esperar(host, "return !!campo('Centro de formación')", 'the course-file editor');
@@ -76,9 +77,13 @@ async function medir(etiqueta, ejecutable) {
   const host = await launch(casaSinParpadeo(), ejecutable);
   try {
     await esperarShell(host);
-    for (const logos of [4, 0]) {
-      await editorConLogos(host, logos);
-      const caso = logos ? '2 MiB of logos' : 'no logos';
+    const casos = [
+      ['2 MiB of logos', 4, false],
+      ['no logos', 0, false],
+      ['2 MiB of logos, 25 students and 4 modules', 4, true],
+    ];
+    for (const [caso, logos, curso] of casos) {
+      await editorConLogos(host, logos, curso);
       informe(caso, await host.eval(cuerpoTecleo({ teclas: TECLAS })));
       if (CON_XDOTOOL) await teclasReales(host, caso, CAMPO_CENTRO);
       if (CON_SONDA) await teclaAPixel(host, caso, CAMPO_CENTRO);

@@ -3,14 +3,28 @@
 
 /**
  * Stores one course file with `logos` logos of 512 KiB each and makes it the active one; with
- * `recargar`, reloads the page afterwards so that it starts on them.
+ * `curso`, a whole course as well: 25 students and 4 modules (two split into units), every mark
+ * filled. With `recargar`, reloads the page afterwards so that it starts on them.
  */
-export function cuerpoSembrar(logos, { recargar = false } = {}) {
+export function cuerpoSembrar(logos, { recargar = false, curso = false } = {}) {
   return `
     const logo = (i) => ({ id: 'logo_' + i, nombre: 'logo' + i + '.png', dataUrl: 'data:image/png;base64,' + 'A'.repeat(512 * 1024) });
-    const expediente = { id: 'BENCH/1', nombreAula: 'Aula', alumnos: [], modulos: [], logos: Array.from({ length: ${logos} }, (_, i) => logo(i)) };
+    const alumnos = ${curso} ? Array.from({ length: 25 }, (_, i) => 'ALUMNO ' + String(i + 1).padStart(2, '0')) : [];
+    const unidad = (m, u) => ({ id: 'uf' + m + u, codigo: 'UF' + m + u, nombre: 'Unidad ' + m + '.' + u, evaluaciones: 3 });
+    const modulos = ${curso} ? [1, 2, 3, 4].map((m) => ({
+      id: 'mf' + m, codigo: 'MF' + m, nombre: 'Módulo ' + m, tieneUF: m <= 2, evaluacionesModulo: 3,
+      unidadesFormativas: m <= 2 ? [unidad(m, 1), unidad(m, 2)] : [],
+    })) : [];
+    const notas = {};
+    const entrada = () => ({ evaluaciones: { E1: '6.5', E2: '7', E3: '8.25' }, examenFinal1: '7.5', examenFinal2: '' });
+    for (const a of alumnos) for (const m of modulos) {
+      if (m.tieneUF) for (const u of m.unidadesFormativas) notas['BENCH/1__' + a + '__' + m.id + '__' + u.id] = entrada();
+      else notas['BENCH/1__' + a + '__' + m.id] = entrada();
+    }
+    const expediente = { id: 'BENCH/1', nombreAula: 'Aula', alumnos, modulos, logos: Array.from({ length: ${logos} }, (_, i) => logo(i)) };
     localStorage.clear();
     localStorage.setItem('morquil_expedientes', JSON.stringify([expediente]));
+    localStorage.setItem('morquil_notas', JSON.stringify(notas));
     localStorage.setItem('morquil_expediente_activo', 'BENCH/1');
     ${recargar ? 'setTimeout(() => location.reload(), 0);' : ''}
     return true;`;
