@@ -9,7 +9,7 @@
 // fields by their label, and values are typed through the native setter plus an input event, so the
 // page's own handlers see them.
 import { execFileSync, spawnSync } from 'node:child_process';
-import { mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { mkdirSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { freshHome, launch } from '../host-e2e/driver.mjs';
 import { iniciarPortal } from '../portal/portal-directorio.mjs';
@@ -39,11 +39,31 @@ export function abrirHost(env = freshHome()) {
   return launch(env);
 }
 
-/** Ends the host if it still runs, waits for it, and removes its home folder unless kept. */
+/** Whether a process still runs with this home, read from the environments in /proc. */
+function procesoConCasa(casa) {
+  const marca = `\0HOME=${casa}\0`;
+  for (const pid of readdirSync('/proc').filter((n) => /^\d+$/.test(n))) {
+    try {
+      if (`\0${readFileSync(`/proc/${pid}/environ`, 'latin1')}`.includes(marca)) return true;
+    } catch {
+      // gone meanwhile, or not ours to read
+    }
+  }
+  return false;
+}
+
+/**
+ * Ends the host if it still runs, waits for it and for WebKit's own processes (the network
+ * process writes the storage folder as it shuts down, after the host is gone), and removes its
+ * home folder unless kept.
+ */
 export async function terminarHost(host, { conservarCasa = false } = {}) {
   if (!host) return;
   host.kill();
   await host.exited;
+  for (const fin = performance.now() + 10_000; procesoConCasa(host.env.HOME) && performance.now() < fin; ) {
+    await new Promise((r) => setTimeout(r, 50));
+  }
   if (!conservarCasa) rmSync(host.env.HOME, { recursive: true, force: true, maxRetries: 3 });
 }
 

@@ -25,8 +25,12 @@ describe('velm_request over TLS to the fake portal', () => {
     host = await abrirHost();
   });
   after(async () => {
-    await terminarHost(host);
-    await portal?.close();
+    try {
+      await terminarHost(host);
+    } finally {
+      // An open portal would keep this file's process alive until the tier's time limit.
+      await portal?.close();
+    }
   });
 
   test('a GET answers the page decoded from windows-1252, with the user agent, and cookies carry over in a session', async (t) => {
