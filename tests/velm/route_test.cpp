@@ -78,6 +78,11 @@ const Row kRows[] = {
     {"javascript:alert(1)", "javascript:alert(1)", false},
     {"mailto:a@b.es", "mailto:a@b.es", false},
     {"file:///etc/passwd", "file:///etc/passwd", false},
+    {"file://localhost/etc/passwd", "file:///etc/passwd", false},
+    // Found by fuzzing: the host was compared with "localhost" before it was lower-cased, so the
+    // address did not serialise to one that parses back to itself.
+    {"file://lOcalhost//[::0]/", "file:////[::0]/", false},
+    {"file://%6Cocalhost/a", "file:///a", false},
     {"blob:https://portal-velm.invalid/uuid", "blob:https://portal-velm.invalid/uuid", true},
     {"foo://x y/", "", false},
     {"foo://x:65536/", "", false},

@@ -346,10 +346,11 @@ Result<Url> parse_file(std::string_view rest) {
         rest.remove_prefix(2);
         const auto end = rest.find_first_of("/\\?#");
         const std::string_view host = rest.substr(0, end);
-        if (!host.empty() && host != "localhost") {
+        if (!host.empty()) {
             auto parsed = parse_host(host, true);
             if (!parsed) return parsed.error();
-            url.host = std::move(*parsed);
+            // Compared once parsed: "LOCALHOST" and "%6Cocalhost" name the local machine too.
+            if (*parsed != "localhost") url.host = std::move(*parsed);
         }
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
     }
