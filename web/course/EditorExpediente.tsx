@@ -6,6 +6,7 @@ import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
 import type { EventoArchivo } from './manejadores';
 import { CampoDecimal } from '../ui/CampoDecimal';
 import { Campo } from '../ui/Campo';
+import { CabeceraInforme } from './CabeceraInforme';
 import { claseCampo, texto } from './campos';
 import { CAMPOS_EXPEDIENTE, CAMPOS_FACTURACION, TEXTOS_EDITOR as T } from './texts';
 
@@ -92,25 +93,12 @@ export const EditorExpediente = memo(function EditorExpediente({
           <Tile icono={<Calculator className="h-5 w-5" aria-hidden />} etiqueta={T.tileFormula} valor={T.formula} />
         </div>
 
-        <section className="rounded-2xl border-2 border-slate-800 p-5" aria-label={T.tituloInforme}>
-          <h3 className="text-center text-lg font-bold tracking-wide text-slate-900">{T.tituloInforme}</h3>
-          <p className="text-center text-xs text-slate-500">{T.lineaInforme}</p>
-          <dl className="mt-4 grid gap-3 sm:grid-cols-2 lg:grid-cols-4">
-            {(
-              [
-                [T.cajaExpediente, expediente.id],
-                [T.cajaCentro, expediente.centro],
-                [T.cajaLocalidad, expediente.localidad],
-                [T.cajaProvincia, expediente.provincia],
-              ] as const
-            ).map(([etiqueta, valor]) => (
-              <div key={etiqueta} className="rounded-xl border border-slate-300 p-3">
-                <dt className="text-xs font-semibold text-slate-500 uppercase">{etiqueta}</dt>
-                <dd className="min-h-5 text-sm font-semibold break-words text-slate-900">{texto(valor)}</dd>
-              </div>
-            ))}
-          </dl>
-        </section>
+        <CabeceraInforme
+          id={expediente.id}
+          centro={expediente.centro}
+          localidad={expediente.localidad}
+          provincia={expediente.provincia}
+        />
 
         <div className="flex flex-col gap-3 sm:flex-row sm:items-center sm:justify-between">
           <div>

@@ -1,4 +1,4 @@
-import { act, render, screen, within } from '@testing-library/react';
+import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { useState } from 'react';
 import { describe, expect, it, vi } from 'vitest';
@@ -148,6 +148,41 @@ describe('course-file editor', () => {
     await usuario.clear(campo);
     expect(ultimo.expedientes[0]?.id).toBe('AB2');
     expect(campo).toHaveValue('');
+  });
+
+  it('the report preview follows the fields once the typing pauses, and shows another course file at once', () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    try {
+      const inicial = hacerEstado({
+        expedientes: [
+          hacerExpediente('A', { nombreAula: 'Aula A', centro: 'IES Uno' }),
+          hacerExpediente('C', { nombreAula: 'Aula C', centro: 'CIFP Dos' }),
+        ],
+        expedienteId: 'A',
+        editandoExpediente: true,
+      });
+      render(<Panel inicial={inicial} s={servicios()} />);
+      const caja = () => within(screen.getByRole('region', { name: 'INFORME DE EVALUACIÓN INDIVIDUALIZADO' }));
+      const centro = screen.getByLabelText('Centro de formación');
+      expect(caja().getByText('IES Uno')).toBeInTheDocument();
+
+      fireEvent.change(centro, { target: { value: 'IES Uno S' } });
+      act(() => vi.advanceTimersByTime(150));
+      fireEvent.change(centro, { target: { value: 'IES Uno Sur' } });
+      expect(centro).toHaveValue('IES Uno Sur');
+      expect(ultimo.expedientes[0]?.centro).toBe('IES Uno Sur');
+      expect(caja().getByText('IES Uno')).toBeInTheDocument();
+      act(() => vi.advanceTimersByTime(199));
+      expect(caja().queryByText('IES Uno Sur')).toBeNull();
+      act(() => vi.advanceTimersByTime(1));
+      expect(caja().getByText('IES Uno Sur')).toBeInTheDocument();
+
+      fireEvent.click(screen.getByRole('button', { name: /Aula C/ }));
+      expect(caja().getByText('CIFP Dos')).toBeInTheDocument();
+      expect(caja().getByText('C')).toBeInTheDocument();
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it('number fields read a decimal comma or point, store 0 when emptied and never take text that is not a number', async () => {
