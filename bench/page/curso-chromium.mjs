@@ -2,7 +2,7 @@
 // of logos stored (then none, then the logos with a whole course below the editor), keystrokes in
 // "Centro de formación" of the course-file editor (state update, render, paint, and the shell's
 // write of the whole course-file list). Also typing at 120 ms a key read from the browser's own
-// Event Timing entries, and the student import of a 2,000-row xlsx through the sheet worker.
+// Event Timing entries, beside the same keys into a plain input alone, and the student import of a 2,000-row xlsx through the sheet worker.
 // Prints figures only.
 // Run: node bench/page/curso-chromium.mjs   (MORQUIL_DIST=<folder> serves an already built page
 // instead of dist/; MORQUIL_DIST_BASE=<folder> also measures that build first, as the baseline)
@@ -59,6 +59,10 @@ async function medir(etiqueta, url) {
   informe('2 MiB of logos, 25 students and 4 modules', await enPagina(cuerpoTecleo()));
   cifras('  2 MiB of logos, 25 students and 4 modules: real keys at 120 ms a key, Event Timing duration',
     await tecleoPausado(60, 120));
+  // The floor: the same keys into a plain input alone (no React, no styles). A key waits for the next
+  // of the browser's 60 Hz frames, so its duration is up to a frame even when it costs nothing.
+  await enPagina("document.documentElement.innerHTML = '<body><label>Centro de formación <input></label></body>'; return true");
+  cifras('  a plain input alone (the floor): real keys at 120 ms a key, Event Timing duration', await tecleoPausado(60, 120));
 }
 
 try {

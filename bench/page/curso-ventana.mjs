@@ -8,7 +8,7 @@
 // X server to the field's pixels changing on the screen, the whole way round. Prints figures only.
 // Run under X: node bench/page/curso-ventana.mjs <morquil-selftest> [baseline morquil-selftest]
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { freshHome, launch } from '../../tests/host-e2e/driver.mjs';
 import {
@@ -49,14 +49,43 @@ async function teclaAPixel(host, etiqueta, campo) {
   cifras(`  ${etiqueta}: key sent to the X server to the field's pixels changing (${vistos.length} of ${TECLAS_REALES} seen)`, vistos);
 }
 
+/** CPU time (ms) of the web process started for this home, by thread name; read from /proc. */
+function cpuDelProcesoWeb(casa) {
+  const marca = `\0HOME=${casa}\0`;
+  const porHilo = {};
+  const tiempo = (stat) => {
+    const campos = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    return ((Number(campos[11]) + Number(campos[12])) * 1000) / 100;
+  };
+  for (const pid of readdirSync('/proc').filter((n) => /^\d+$/.test(n))) {
+    try {
+      if (!readFileSync(`/proc/${pid}/comm`, 'latin1').startsWith('WebKitWebProces')) continue;
+      if (!`\0${readFileSync(`/proc/${pid}/environ`, 'latin1')}`.includes(marca)) continue;
+      for (const tid of readdirSync(`/proc/${pid}/task`)) {
+        const nombre = readFileSync(`/proc/${pid}/task/${tid}/comm`, 'latin1').trim();
+        const hilo = tid === pid ? 'main thread' : /^JIT/.test(nombre) ? 'JIT compiler' : 'other threads';
+        porHilo[hilo] = (porHilo[hilo] ?? 0) + tiempo(readFileSync(`/proc/${pid}/task/${tid}/stat`, 'latin1'));
+      }
+    } catch {
+      // gone meanwhile, or not ours to read
+    }
+  }
+  return porHilo;
+}
+
 /** Real key presses, 120 ms apart, into the labelled field (clicked first, so that the window has the keyboard). */
 async function teclasReales(host, etiqueta, campo) {
   await enPagina(host, `(${campo}).scrollIntoView({ block: 'center' }); return true`);
   xdotool('mousemove', ...(await puntoEnPantalla(host, campo)), 'click', '1');
   await host.eval(cuerpoMedirTeclasReales());
+  const antes = cpuDelProcesoWeb(host.env.HOME);
   xdotool('type', '--delay', '120', 'abcdefghijklmnopqrstuvwxyz'.repeat(5).slice(0, TECLAS_REALES));
+  const despues = cpuDelProcesoWeb(host.env.HOME);
   cifras(`  ${etiqueta}: real key presses 120 ms apart, key taken to the end of its frame`,
     await host.eval(cuerpoLeerTeclasReales(TECLAS_REALES)));
+  // Clock ticks of 10 ms: over 100 keys, a tenth of a millisecond a key.
+  const porTecla = Object.entries(despues).map(([hilo, ms]) => `${hilo} ${((ms - (antes[hilo] ?? 0)) / TECLAS_REALES).toFixed(1)}`);
+  console.log(`  ${etiqueta}: web process CPU per real key press, ms: ${porTecla.join(', ')}`);
 }
 
 // The last keys' write is still waiting for the typing to pause: let it land before the next case
