@@ -4,8 +4,9 @@
 // keystrokes in "Centro de formación" timed inside the page from the input event to the end of the
 // next frame; then the same loop on a plain input alone in that window, the floor.
 // With xdotool, also real key presses at a person's pace, from the page taking each key to the end
-// of the frame that shows its letter; and, with the build's tecla_a_pixel, from the key sent to the
-// X server to the field's pixels changing on the screen, the whole way round. Prints figures only.
+// of the frame that shows its letter, with the web process's CPU time for them by thread; and, with
+// the build's tecla_a_pixel, from the key sent to the X server to the field's pixels changing on
+// the screen, the whole way round. Prints figures only.
 // Run under X: node bench/page/curso-ventana.mjs <morquil-selftest> [baseline morquil-selftest]
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
