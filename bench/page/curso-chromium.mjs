@@ -2,8 +2,8 @@
 // of logos stored (then none, then the logos with a whole course below the editor), keystrokes in
 // "Centro de formación" of the course-file editor (state update, render, paint, and the shell's
 // write of the whole course-file list). Also typing at 120 ms a key read from the browser's own
-// Event Timing entries, beside the same keys into a plain input alone, and the student import of a 2,000-row xlsx through the sheet worker.
-// Prints figures only.
+// Event Timing entries, beside the same keys into a plain input alone, and the student import of a
+// 2,000-row xlsx through the sheet worker. Prints figures only.
 // Run: node bench/page/curso-chromium.mjs   (MORQUIL_DIST=<folder> serves an already built page
 // instead of dist/; MORQUIL_DIST_BASE=<folder> also measures that build first, as the baseline)
 import * as XLSX from 'xlsx';

@@ -13,7 +13,8 @@ import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 
 import { dirname, join } from 'node:path';
 import { freshHome, launch } from '../../tests/host-e2e/driver.mjs';
 import {
-  SIN_XDOTOOL, enPagina, esperar, esperarShell, puntoEnPantalla, terminarHost, ventanaDelHost, xdotool,
+  SIN_XDOTOOL, enPagina, esperar, esperarShell, procesosConCasa, puntoEnPantalla, terminarHost, ventanaDelHost,
+  xdotool,
 } from '../../tests/host-e2e-portal/pagina.mjs';
 import { cifras, cuerpoLeerTeclasReales, cuerpoMedirTeclasReales, cuerpoSembrar, cuerpoTecleo, informe } from './tecleo.mjs';
 
@@ -50,25 +51,23 @@ async function teclaAPixel(host, etiqueta, campo) {
   cifras(`  ${etiqueta}: key sent to the X server to the field's pixels changing (${vistos.length} of ${TECLAS_REALES} seen)`, vistos);
 }
 
-/** CPU time (ms) of the web process started for this home, by thread name; read from /proc. */
+/** CPU time (ms) of the web process started for this home, by kind of thread; read from /proc. */
 function cpuDelProcesoWeb(casa) {
-  const marca = `\0HOME=${casa}\0`;
   const porHilo = {};
   const tiempo = (stat) => {
     const campos = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
     return ((Number(campos[11]) + Number(campos[12])) * 1000) / 100;
   };
-  for (const pid of readdirSync('/proc').filter((n) => /^\d+$/.test(n))) {
+  for (const pid of procesosConCasa(casa)) {
     try {
       if (!readFileSync(`/proc/${pid}/comm`, 'latin1').startsWith('WebKitWebProces')) continue;
-      if (!`\0${readFileSync(`/proc/${pid}/environ`, 'latin1')}`.includes(marca)) continue;
       for (const tid of readdirSync(`/proc/${pid}/task`)) {
         const nombre = readFileSync(`/proc/${pid}/task/${tid}/comm`, 'latin1').trim();
         const hilo = tid === pid ? 'main thread' : /^JIT/.test(nombre) ? 'JIT compiler' : 'other threads';
         porHilo[hilo] = (porHilo[hilo] ?? 0) + tiempo(readFileSync(`/proc/${pid}/task/${tid}/stat`, 'latin1'));
       }
     } catch {
-      // gone meanwhile, or not ours to read
+      // gone meanwhile
     }
   }
   return porHilo;

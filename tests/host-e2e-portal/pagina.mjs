@@ -39,17 +39,17 @@ export function abrirHost(env = freshHome()) {
   return launch(env);
 }
 
-/** Whether a process still runs with this home, read from the environments in /proc. */
-function procesoConCasa(casa) {
+/** The processes that run with this home (the host and WebKit's own), read from /proc. */
+export function procesosConCasa(casa) {
   const marca = `\0HOME=${casa}\0`;
-  for (const pid of readdirSync('/proc').filter((n) => /^\d+$/.test(n))) {
+  return readdirSync('/proc').filter((pid) => {
+    if (!/^\d+$/.test(pid)) return false;
     try {
-      if (`\0${readFileSync(`/proc/${pid}/environ`, 'latin1')}`.includes(marca)) return true;
+      return `\0${readFileSync(`/proc/${pid}/environ`, 'latin1')}`.includes(marca);
     } catch {
-      // gone meanwhile, or not ours to read
+      return false; // gone meanwhile, or not ours to read
     }
-  }
-  return false;
+  });
 }
 
 /**
@@ -61,7 +61,7 @@ export async function terminarHost(host, { conservarCasa = false } = {}) {
   if (!host) return;
   host.kill();
   await host.exited;
-  for (const fin = performance.now() + 10_000; procesoConCasa(host.env.HOME) && performance.now() < fin; ) {
+  for (const fin = performance.now() + 10_000; procesosConCasa(host.env.HOME).length > 0 && performance.now() < fin; ) {
     await new Promise((r) => setTimeout(r, 50));
   }
   if (!conservarCasa) rmSync(host.env.HOME, { recursive: true, force: true, maxRetries: 3 });

@@ -10,8 +10,8 @@ import { TEXTOS_EDITOR as T } from './texts';
  */
 export const PAUSA_VISTA_PREVIA_MS = 200;
 
-const Caja = memo(function Caja({ etiqueta, valor, clave }: { etiqueta: string; valor: unknown; clave: string }) {
-  const mostrado = useEnPausa(texto(valor), PAUSA_VISTA_PREVIA_MS, clave);
+const Caja = memo(function Caja({ etiqueta, valor }: { etiqueta: string; valor: unknown }) {
+  const mostrado = useEnPausa(texto(valor), PAUSA_VISTA_PREVIA_MS);
   return (
     <div className="rounded-xl border border-slate-300 p-3">
       <dt className="text-xs font-semibold text-slate-500 uppercase">{etiqueta}</dt>
@@ -22,17 +22,16 @@ const Caja = memo(function Caja({ etiqueta, valor, clave }: { etiqueta: string; 
 
 /** The framed preview of the individual report's header, for the course file being edited. */
 export function CabeceraInforme({ id, centro, localidad, provincia }: Record<'id' | 'centro' | 'localidad' | 'provincia', unknown>) {
-  // Keyed on the file's number: a file chosen in the list shows its own values at once.
-  const clave = texto(id);
   return (
     <section className="rounded-2xl border-2 border-slate-800 p-5" aria-label={T.tituloInforme}>
       <h3 className="text-center text-lg font-bold tracking-wide text-slate-900">{T.tituloInforme}</h3>
       <p className="text-center text-xs text-slate-500">{T.lineaInforme}</p>
-      <dl className="mt-4 grid gap-3 sm:grid-cols-2 lg:grid-cols-4">
-        <Caja etiqueta={T.cajaExpediente} valor={id} clave={clave} />
-        <Caja etiqueta={T.cajaCentro} valor={centro} clave={clave} />
-        <Caja etiqueta={T.cajaLocalidad} valor={localidad} clave={clave} />
-        <Caja etiqueta={T.cajaProvincia} valor={provincia} clave={clave} />
+      {/* Keyed on the file's number: a file chosen in the list, or a number typed, shows at once. */}
+      <dl key={texto(id)} className="mt-4 grid gap-3 sm:grid-cols-2 lg:grid-cols-4">
+        <Caja etiqueta={T.cajaExpediente} valor={id} />
+        <Caja etiqueta={T.cajaCentro} valor={centro} />
+        <Caja etiqueta={T.cajaLocalidad} valor={localidad} />
+        <Caja etiqueta={T.cajaProvincia} valor={provincia} />
       </dl>
     </section>
   );
