@@ -75,6 +75,8 @@ try {
   const libro = XLSX.utils.book_new();
   XLSX.utils.book_append_sheet(libro, XLSX.utils.aoa_to_sheet(filas), 'Alumnos');
   const buffer = Buffer.from(XLSX.write(libro, { type: 'buffer', bookType: 'xlsx' }));
+  // The floor above replaced the document: the import starts on the app again.
+  await page.goto(`${servidor.url}/app.html`);
   const grupo = page.getByRole('button', { name: /Gestión académica/i });
   await grupo.click();
   const entrada = page.locator('label', { hasText: 'Importar alumnos' }).locator('input[type=file]');
