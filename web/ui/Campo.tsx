@@ -1,10 +1,13 @@
 import { type ReactNode, useId } from 'react';
 
-/** A labelled field: the label above, the control made by `children` with the id that ties them. */
+/**
+ * A labelled field: the label above, the control made by `children` with the id that ties them.
+ * Positioned, like a card, so that typing repaints the field and not the form around it.
+ */
 export function Campo({ etiqueta, clase = '', children }: { etiqueta: string; clase?: string; children: (id: string) => ReactNode }) {
   const id = useId();
   return (
-    <div className={`flex flex-col gap-1 ${clase}`}>
+    <div className={`relative flex flex-col gap-1 ${clase}`}>
       <label htmlFor={id} className="text-xs font-semibold text-slate-600">
         {etiqueta}
       </label>

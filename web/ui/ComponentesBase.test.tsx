@@ -24,13 +24,13 @@ describe('ComponentesBase', () => {
     expect(boton).toHaveClass('extra');
   });
 
-  it('cards carry only the classes they are given', () => {
+  it('cards carry the classes they are given, and are positioned so that each paints as a layer of its own', () => {
     render(
       <Tarjeta className="a" data-testid="t">
         <ContenidoTarjeta className="b">x</ContenidoTarjeta>
       </Tarjeta>,
     );
-    expect(screen.getByTestId('t').className).toBe('a');
+    expect(screen.getByTestId('t').className).toBe('relative a');
     expect(screen.getByText('x').className).toBe('b');
   });
 });
