@@ -6,6 +6,7 @@ import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
 import type { EventoArchivo } from './manejadores';
 import { CampoDecimal } from '../ui/CampoDecimal';
 import { Campo } from '../ui/Campo';
+import { CampoTexto } from '../ui/CampoTexto';
 import { CabeceraInforme } from './CabeceraInforme';
 import { claseCampo, texto } from './campos';
 import { CAMPOS_EXPEDIENTE, CAMPOS_FACTURACION, TEXTOS_EDITOR as T } from './texts';
@@ -148,11 +149,11 @@ export const EditorExpediente = memo(function EditorExpediente({
                         )}
                       </>
                     ) : (
-                      <input
+                      <CampoTexto
                         id={id}
                         className={claseCampo}
-                        value={texto(expediente[definicion.campo])}
-                        onChange={(e) => actualizarExpediente(definicion.campo, e.target.value)}
+                        valor={texto(expediente[definicion.campo])}
+                        onValor={(valor) => actualizarExpediente(definicion.campo, valor)}
                       />
                     )
                   }
@@ -185,12 +186,12 @@ export const EditorExpediente = memo(function EditorExpediente({
                           onCambio={({ numero }) => cambiarFacturacion(definicion.campo, numero ?? 0)}
                         />
                       ) : (
-                        <input
+                        <CampoTexto
                           id={id}
                           type={definicion.tipo}
                           className={claseCampo}
-                          value={texto(datos[definicion.campo])}
-                          onChange={(e) => cambiarFacturacion(definicion.campo, e.target.value)}
+                          valor={texto(datos[definicion.campo])}
+                          onValor={(valor) => cambiarFacturacion(definicion.campo, valor)}
                         />
                       )
                     }

@@ -8,6 +8,7 @@ import { crearManejadoresSeguimiento } from '../followup/manejadores';
 import { mantenerSeleccion } from '../records/seleccion';
 import { PanelPrincipal } from '../shell/PanelPrincipal';
 import { entrada, hacerEstado, hacerExpediente, hacerModulo } from './datosPrueba';
+import { entregarPendientes } from '../ui/entregaTrasPintar';
 import { derivarCurso } from './derivados';
 import { leerFilasHoja } from './lectorHoja';
 import { type ServiciosCurso, crearManejadoresCurso } from './manejadores';
@@ -166,9 +167,12 @@ describe('course-file editor', () => {
       const centro = screen.getByLabelText('Centro de formación');
       expect(caja().getByText('IES Uno')).toBeInTheDocument();
 
+      // Each change reaches the course file once its frame is painted, as the field hands it over.
       fireEvent.change(centro, { target: { value: 'IES Uno S' } });
+      act(() => entregarPendientes());
       act(() => vi.advanceTimersByTime(150));
       fireEvent.change(centro, { target: { value: 'IES Uno Sur' } });
+      act(() => entregarPendientes());
       expect(centro).toHaveValue('IES Uno Sur');
       expect(ultimo.expedientes[0]?.centro).toBe('IES Uno Sur');
       expect(caja().getByText('IES Uno')).toBeInTheDocument();

@@ -210,6 +210,18 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
     expect(await screen.findByText('Copia de seguridad restaurada correctamente.')).toBeInTheDocument();
   });
 
+  it('the window closed right after a keystroke keeps the letter, still waiting for its frame', () => {
+    const estado = hacerEstado({ expedientes: [hacerExpediente('A')], editandoExpediente: true });
+    render(<AplicacionPrincipal estadoInicial={() => estado} />);
+    fireEvent.change(screen.getByLabelText('Centro de formación'), { target: { value: 'IES Uno' } });
+    let respuesta: unknown;
+    act(() => {
+      respuesta = window.__MORQUIL_ANTES_DE_CERRAR__?.();
+    });
+    expect(respuesta).toEqual({ guardado: true });
+    expect(JSON.parse(localStorage.getItem(CLAVES.expedientes) ?? '[]')[0]?.centro).toBe('IES Uno');
+  });
+
   it('a refused write warns on the page, keeps working in memory and is retried on the next change', async () => {
     const usuario = userEvent.setup();
     const local = escritorLocal();

@@ -1,6 +1,7 @@
 import { useEffect, useRef, useState } from 'react';
 import { alCerrarVentana } from '../host/cierre';
 import type { EstadoTrabajo } from '../records/estado';
+import { entregarPendientes } from '../ui/entregaTrasPintar';
 import { type EscrituraDiferida, type Escritor, crearEscrituraDiferida, escritorLocal } from '../records/persistencia';
 
 export interface Persistencia {
@@ -23,13 +24,19 @@ export function usePersistencia(estado: EstadoTrabajo, escritor?: Escritor): Per
   );
 
   useEffect(() => {
-    const vaciar = () => void escritura.vaciar();
+    // A field's last letters may still wait for their frame: they reach the state, and so the
+    // writer, first.
+    const vaciarTodo = () => {
+      entregarPendientes();
+      return escritura.vaciar();
+    };
+    const vaciar = () => void vaciarTodo();
     const alOcultar = () => {
       if (document.visibilityState === 'hidden') vaciar();
     };
     document.addEventListener('visibilitychange', alOcultar);
     window.addEventListener('pagehide', vaciar);
-    const quitarCierre = alCerrarVentana(() => escritura.vaciar());
+    const quitarCierre = alCerrarVentana(vaciarTodo);
     return () => {
       document.removeEventListener('visibilitychange', alOcultar);
       window.removeEventListener('pagehide', vaciar);

@@ -1,0 +1,67 @@
+import { flushSync } from 'react-dom';
+
+// A field being typed in shows each letter from its own state, and hands the value to the working
+// state once the frame that shows the letter is painted: the keystroke then draws only the field,
+// and the whole page is drawn again after that frame instead of before it.
+//
+// Until then the working state is a letter behind the field, so nothing may read it in between:
+// whatever else the user does first (a press of the pointer anywhere, a key outside the field, or
+// Enter in it) and every flush of the stored states (page hidden, window closing) hands the values
+// over first, with the page drawn, so that the handlers and the writer see them.
+
+const pendientes = new Map<EventTarget, () => void>();
+let programada = false;
+let escuchando = false;
+
+/** Hands over, now and with the page drawn, every value still waiting; nothing happens when none is. */
+export function entregarPendientes(): void {
+  if (pendientes.size === 0) return;
+  const entregas = [...pendientes.values()];
+  pendientes.clear();
+  flushSync(() => {
+    for (const entregar of entregas) entregar();
+  });
+}
+
+/**
+ * Keeps `entregar` as the hand-over of `campo`'s latest value (replacing the one before, which
+ * held an older value) and runs it once the next frame is painted, or sooner when something else
+ * needs the working state first.
+ */
+export function entregarTrasPintar(campo: EventTarget, entregar: () => void): void {
+  pendientes.set(campo, entregar);
+  escucharOtrosGestos();
+  if (programada) return;
+  programada = true;
+  let hecha = false;
+  const una = () => {
+    if (hecha) return;
+    hecha = true;
+    programada = false;
+    canal.port1.close();
+    entregarPendientes();
+  };
+  // The task after the frame's callbacks runs once the frame is painted. A window that paints no
+  // frames (hidden, minimised) still hands the value over, a little later.
+  const canal = new MessageChannel();
+  canal.port1.onmessage = una;
+  requestAnimationFrame(() => canal.port2.postMessage(null));
+  setTimeout(una, 100);
+}
+
+function escucharOtrosGestos(): void {
+  if (escuchando) return;
+  escuchando = true;
+  const opciones = { capture: true, passive: true };
+  // Capture on the window: these run before any handler of the page's.
+  window.addEventListener('pointerdown', entregarPendientes, opciones);
+  window.addEventListener('mousedown', entregarPendientes, opciones);
+  window.addEventListener(
+    'keydown',
+    (evento) => {
+      // The field's own letters replace its waiting value; any other key may act on the state.
+      if (evento.key === 'Enter' || evento.target === null || !pendientes.has(evento.target)) entregarPendientes();
+    },
+    opciones,
+  );
+}
