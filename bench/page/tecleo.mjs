@@ -33,8 +33,10 @@ export function cuerpoSembrar(logos, { recargar = false, curso = false } = {}) {
 /**
  * Types `teclas` keystrokes into the labelled field of the open course-file editor, one value and
  * input event each, and times each from the event to the end of the next frame (a frame and a task
- * after it: input to next paint, as the user sees it). Writes of the course-file list are timed
- * too, and how long after the last keystroke the last value reached storage.
+ * after it: input to next paint, as the user sees it). The field hands its value to the course
+ * file a frame later, so the page's display of the new state falls outside the keystroke's own
+ * work. Writes of the course-file list are timed too, and how long after the last keystroke the
+ * last value reached storage.
  */
 export function cuerpoTecleo({ teclas = 120, etiqueta = 'Centro de formación', sinEscritura = false } = {}) {
   return `

@@ -167,7 +167,7 @@ describe('course-file editor', () => {
       const centro = screen.getByLabelText('Centro de formación');
       expect(caja().getByText('IES Uno')).toBeInTheDocument();
 
-      // Each change reaches the course file once its frame is painted, as the field hands it over.
+      // Each change reaches the course file a frame later, as the field hands it over.
       fireEvent.change(centro, { target: { value: 'IES Uno S' } });
       act(() => entregarPendientes());
       act(() => vi.advanceTimersByTime(150));

@@ -210,7 +210,7 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
     expect(await screen.findByText('Copia de seguridad restaurada correctamente.')).toBeInTheDocument();
   });
 
-  it('the window closed right after a keystroke keeps the letter, still waiting for its frame', () => {
+  it('the window closed right after a keystroke keeps the letter the field has not handed over yet', () => {
     const estado = hacerEstado({ expedientes: [hacerExpediente('A')], editandoExpediente: true });
     render(<AplicacionPrincipal estadoInicial={() => estado} />);
     fireEvent.change(screen.getByLabelText('Centro de formación'), { target: { value: 'IES Uno' } });

@@ -24,7 +24,7 @@ export function usePersistencia(estado: EstadoTrabajo, escritor?: Escritor): Per
   );
 
   useEffect(() => {
-    // A field's last letters may still wait for their frame: they reach the state, and so the
+    // A field's last letters may still wait to be handed over: they reach the state, and so the
     // writer, first.
     const vaciarTodo = () => {
       entregarPendientes();

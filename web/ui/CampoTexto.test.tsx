@@ -32,7 +32,7 @@ function montar() {
 }
 
 describe('CampoTexto', () => {
-  it('a keystroke draws only the field; the record follows once the frame is painted', async () => {
+  it('a keystroke draws only the field; the record follows a frame later', async () => {
     const { dibujos, campo, registro } = montar();
     fireEvent.change(campo, { target: { value: 'IES Uno S' } });
     fireEvent.change(campo, { target: { value: 'IES Uno Sur' } });
@@ -59,7 +59,7 @@ describe('CampoTexto', () => {
     expect(leido).toEqual(['IES Tres']);
   });
 
-  it('a letter of the field itself waits for its frame', () => {
+  it('a letter of the field itself leaves the hand-over waiting', () => {
     const { campo, registro } = montar();
     fireEvent.change(campo, { target: { value: 'IES Uno' + 'S' } });
     fireEvent.keyDown(campo, { key: 'u' });

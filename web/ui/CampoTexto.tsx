@@ -4,7 +4,7 @@ import { entregarTrasPintar } from './entregaTrasPintar';
 export type CampoTextoProps = Omit<InputHTMLAttributes<HTMLInputElement>, 'value' | 'onChange'> & {
   /** The stored text. */
   valor: string;
-  /** Every change, as typed; called once the frame showing it is painted (see `entregarTrasPintar`). */
+  /** Every change, as typed; called a frame after the one showing it (see `entregarTrasPintar`). */
   onValor: (texto: string) => void;
 };
 
@@ -15,7 +15,7 @@ interface Borrador {
 
 /**
  * A text input that draws only itself on a keystroke: the typed text is shown from its own state
- * and handed to the record after the frame. It shows the typed text while the stored one is still
+ * and handed to the record a frame later. It shows the typed text while the stored one is still
  * the one it was typed over, or has caught up with it; a text changed elsewhere (another course
  * file chosen, a backup restored) replaces it.
  */

@@ -1,8 +1,9 @@
 import { flushSync } from 'react-dom';
 
 // A field being typed in shows each letter from its own state, and hands the value to the working
-// state once the frame that shows the letter is painted: the keystroke then draws only the field,
-// and the whole page is drawn again after that frame instead of before it.
+// state a frame later: the keystroke then draws only the field, and the page drawn again for the
+// new state keeps clear of the frame that shows the letter (in Chromium that frame is still being
+// rasterised on other threads right after it is painted, and a render then competes with it).
 //
 // Until then the working state is a letter behind the field, so nothing may read it in between:
 // whatever else the user does first (a press of the pointer anywhere, a key outside the field, or
@@ -25,8 +26,8 @@ export function entregarPendientes(): void {
 
 /**
  * Keeps `entregar` as the hand-over of `campo`'s latest value (replacing the one before, which
- * held an older value) and runs it once the next frame is painted, or sooner when something else
- * needs the working state first.
+ * held an older value) and runs it after the frame following the one that shows the letter, or
+ * sooner when something else needs the working state first.
  */
 export function entregarTrasPintar(campo: EventTarget, entregar: () => void): void {
   pendientes.set(campo, entregar);
@@ -41,11 +42,11 @@ export function entregarTrasPintar(campo: EventTarget, entregar: () => void): vo
     canal.port1.close();
     entregarPendientes();
   };
-  // The task after the frame's callbacks runs once the frame is painted. A window that paints no
-  // frames (hidden, minimised) still hands the value over, a little later.
+  // A task posted from a frame's callbacks runs once that frame is painted. A window that paints
+  // no frames (hidden, minimised) still hands the value over, a little later.
   const canal = new MessageChannel();
   canal.port1.onmessage = una;
-  requestAnimationFrame(() => canal.port2.postMessage(null));
+  requestAnimationFrame(() => requestAnimationFrame(() => canal.port2.postMessage(null)));
   setTimeout(una, 100);
 }
 
