@@ -1,8 +1,9 @@
 // Keystroke figures in the real page: the built app in Debian's Chromium, a course file with 2 MiB
 // of logos stored (then none, then the logos with a whole course below the editor), keystrokes in
 // "Centro de formación" of the course-file editor (state update, render, paint, and the shell's
-// write of the whole course-file list). Also typing at 120 ms a key read from the browser's own
-// Event Timing entries, beside the same keys into a plain input alone, and the student import of a
+// write of the whole course-file list). Also 200 real keys at 120 ms a key read from the browser's
+// own Event Timing entries, with how many took one frame, two or more, beside the same keys into a
+// plain input alone, and the student import of a
 // 2,000-row xlsx through the sheet worker. Prints figures only.
 // Run: node bench/page/curso-chromium.mjs   (MORQUIL_DIST=<folder> serves an already built page
 // instead of dist/; MORQUIL_DIST_BASE=<folder> also measures that build first, as the baseline)
@@ -24,6 +25,17 @@ async function editorConLogos(url, logos, curso = false) {
   await page.getByLabel('Centro de formación').waitFor();
 }
 
+// Enough real keys for their 95th percentile to rest on ten of them, not on three.
+const TECLAS_REALES = 200;
+
+/** The Event Timing durations by value (the browser rounds them to 8 ms): how many keys made their frame. */
+function reparto(nombre, duraciones) {
+  const cuentas = new Map();
+  for (const d of duraciones) cuentas.set(d, (cuentas.get(d) ?? 0) + 1);
+  const filas = [...cuentas].sort((a, b) => a[0] - b[0]).map(([d, n]) => `${d} ms: ${n}`);
+  console.log(`${nombre}: ${filas.join(', ')}`);
+}
+
 /** Real key presses at a person's pace; the browser's Event Timing entries (input to next paint). */
 async function tecleoPausado(teclas, pausaMs) {
   const campo = page.getByLabel('Centro de formación');
@@ -38,12 +50,18 @@ async function tecleoPausado(teclas, pausaMs) {
       }
     }).observe({ type: 'event', durationThreshold: 16, buffered: false });
     return true;`);
-  const texto = 'abcdefghijklmnopqrstuvwxyz0123456789'.repeat(2).slice(0, teclas);
+  const texto = 'abcdefghijklmnopqrstuvwxyz0123456789'.repeat(Math.ceil(teclas / 36)).slice(0, teclas);
   await page.keyboard.type(texto, { delay: pausaMs });
   await page.waitForTimeout(500);
   const reportadas = await enPagina('return [...window.__duraciones.values()];');
   // Entries under 16 ms are not reported: they count as 8 ms (the browser rounds to 8 ms).
   return [...reportadas, ...Array(Math.max(0, teclas - reportadas.length)).fill(8)];
+}
+
+async function teclasReales(caso) {
+  const duraciones = await tecleoPausado(TECLAS_REALES, 120);
+  cifras(`  ${caso}: real keys at 120 ms a key, Event Timing duration`, duraciones);
+  reparto(`  ${caso}:   keys by duration`, duraciones);
 }
 
 async function medir(etiqueta, url) {
@@ -52,17 +70,16 @@ async function medir(etiqueta, url) {
   const tamano = await page.evaluate(() => localStorage.getItem('morquil_expedientes').length);
   console.log(`  stored course-file list: ${(tamano / 1024 / 1024).toFixed(2)} MiB`);
   informe('2 MiB of logos', await enPagina(cuerpoTecleo()));
-  cifras('  2 MiB of logos: real keys at 120 ms a key, Event Timing duration', await tecleoPausado(60, 120));
+  await teclasReales('2 MiB of logos');
   await editorConLogos(url, 0);
   informe('no logos', await enPagina(cuerpoTecleo()));
   await editorConLogos(url, 4, true);
   informe('2 MiB of logos, 25 students and 4 modules', await enPagina(cuerpoTecleo()));
-  cifras('  2 MiB of logos, 25 students and 4 modules: real keys at 120 ms a key, Event Timing duration',
-    await tecleoPausado(60, 120));
+  await teclasReales('2 MiB of logos, 25 students and 4 modules');
   // The floor: the same keys into a plain input alone (no React, no styles). A key waits for the next
   // of the browser's 60 Hz frames, so its duration is up to a frame even when it costs nothing.
   await enPagina("document.documentElement.innerHTML = '<body><label>Centro de formación <input></label></body>'; return true");
-  cifras('  a plain input alone (the floor): real keys at 120 ms a key, Event Timing duration', await tecleoPausado(60, 120));
+  await teclasReales('a plain input alone (the floor)');
 }
 
 try {
