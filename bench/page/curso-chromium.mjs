@@ -3,8 +3,8 @@
 // "Centro de formación" of the course-file editor (state update, render, paint, and the shell's
 // write of the whole course-file list). Also 200 real keys at 120 ms a key read from the browser's
 // own Event Timing entries, with how many took one frame, two or more, beside the same keys into a
-// plain input alone, and the student import of a
-// 2,000-row xlsx through the sheet worker. Prints figures only.
+// plain input alone, and the student import of a 2,000-row xlsx through the sheet worker. Prints
+// figures only.
 // Run: node bench/page/curso-chromium.mjs   (MORQUIL_DIST=<folder> serves an already built page
 // instead of dist/; MORQUIL_DIST_BASE=<folder> also measures that build first, as the baseline)
 import * as XLSX from 'xlsx';
