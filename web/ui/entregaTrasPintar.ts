@@ -6,9 +6,10 @@ import { flushSync } from 'react-dom';
 // rasterised on other threads right after it is painted, and a render then competes with it).
 //
 // Until then the working state is a letter behind the field, so nothing may read it in between:
-// whatever else the user does first (a press of the pointer anywhere, a key outside the field, or
-// Enter in it) and every flush of the stored states (page hidden, window closing) hands the values
-// over first, with the page drawn, so that the handlers and the writer see them.
+// whatever else the user does first (a press of the pointer anywhere, which comes before its mouse
+// and click events; a key outside the field; Enter in it) and every flush of the stored states
+// (page hidden, window closing) hands the values over first, with the page drawn, so that the
+// handlers and the writer see them.
 
 const pendientes = new Map<EventTarget, () => void>();
 let programada = false;
@@ -34,20 +35,19 @@ export function entregarTrasPintar(campo: EventTarget, entregar: () => void): vo
   escucharOtrosGestos();
   if (programada) return;
   programada = true;
-  let hecha = false;
-  const una = () => {
-    if (hecha) return;
-    hecha = true;
-    programada = false;
+  // A task posted from a frame's callbacks runs once that frame is painted. A window that paints
+  // no frames (hidden, minimised) still hands the value over, a little later. Whichever comes
+  // first stops the other: a closed port takes no message.
+  const canal = new MessageChannel();
+  const alLlegar = () => {
+    clearTimeout(reserva);
     canal.port1.close();
+    programada = false;
     entregarPendientes();
   };
-  // A task posted from a frame's callbacks runs once that frame is painted. A window that paints
-  // no frames (hidden, minimised) still hands the value over, a little later.
-  const canal = new MessageChannel();
-  canal.port1.onmessage = una;
+  const reserva = setTimeout(alLlegar, 100);
+  canal.port1.onmessage = alLlegar;
   requestAnimationFrame(() => requestAnimationFrame(() => canal.port2.postMessage(null)));
-  setTimeout(una, 100);
 }
 
 function escucharOtrosGestos(): void {
@@ -56,7 +56,6 @@ function escucharOtrosGestos(): void {
   const opciones = { capture: true, passive: true };
   // Capture on the window: these run before any handler of the page's.
   window.addEventListener('pointerdown', entregarPendientes, opciones);
-  window.addEventListener('mousedown', entregarPendientes, opciones);
   window.addEventListener(
     'keydown',
     (evento) => {
