@@ -95,6 +95,7 @@ if(MORQUIL_BUILD_HOST)
 
   add_executable(morquil ${HOST_SRC}/main.cpp ${HOST_SRC}/lib/app/run.cpp)
   target_link_libraries(morquil PRIVATE morquil_page_assets_lib morquil_platform_gtk)
+  include(cmake/install.cmake)
 
   if(MORQUIL_SELF_TEST)
     add_library(morquil_platform_gtk_selftest STATIC ${_platform_sources} ${HOST_SRC}/lib/platform/gtk/self_test.cpp)

@@ -15,6 +15,7 @@ paquetes_pruebas=(
   xvfb xauth x11-utils xdotool imagemagick poppler-utils chromium
   clang libclang-rt-14-dev
   dbus locales
+  desktop-file-utils appstream
 )
 
 paquetes=("${paquetes_ejecucion[@]}")

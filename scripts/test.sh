@@ -20,6 +20,7 @@ etapa "página: tipos" npx tsc --noEmit -p tsconfig.json
 etapa "página: pruebas unitarias y de componentes" npx vitest run
 etapa "página: construcción" npx vite build
 etapa "anfitrión: compilación" bash -c "cmake --preset default && cmake --build --preset default -j$jobs"
+etapa "anfitrión: instalación y entrada de escritorio" tests/packaging/run.sh build
 etapa "anfitrión: pruebas unitarias y de transporte" ctest --preset default --output-on-failure -LE e2e -j"$jobs"
 etapa "anfitrión: compilación con ASan+UBSan" bash -c "cmake --preset asan && cmake --build --preset asan -j$jobs"
 etapa "anfitrión: pruebas con ASan+UBSan" ctest --preset asan --output-on-failure -LE e2e -j"$jobs"
