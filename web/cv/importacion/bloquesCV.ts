@@ -7,6 +7,7 @@ import {
   quitarRepetidas,
   separarFunciones,
 } from './entradasCV';
+import { clase, sinExtremos } from './recortes';
 import type { CategoriaImportacion, DatosImportados } from './tiposImportacion';
 
 // One proposal per detected item. Each builder gives the block's category, its data, its
@@ -107,17 +108,14 @@ export function bloqueEstudio(entrada: readonly string[], categoria: 'educacion'
 }
 
 const NIVEL = /\b(A1|A2|B1|B2|C1|C2)\b/i;
+const SEPARADOR_IDIOMA = clase(/[\s,:;-]/);
 
 export function bloqueIdioma(linea: string): Propuesta {
   const fuente = linea.replace(/^•\s*/, '');
   const nativo = /\b(lengua|idioma)\s+materna\b|\bnativ[oa]\b/i.test(fuente);
   const nivel = nativo ? 'Nativo' : (NIVEL.exec(fuente)?.[0]?.toUpperCase() ?? '');
-  const idioma = fuente
-    .replace(/\b(A1|A2|B1|B2|C1|C2|Nativo)\b/gi, '')
-    .replace(/\b(lengua|idioma)\s+materna\b/gi, '')
-    .replace(/^[\s,:;-]+|[\s,:;-]+$/g, '')
-    .split(/[,;:]/)[0]
-    ?.trim() ?? '';
+  const sinNiveles = fuente.replace(/\b(A1|A2|B1|B2|C1|C2|Nativo)\b/gi, '').replace(/\b(lengua|idioma)\s+materna\b/gi, '');
+  const idioma = sinExtremos(sinNiveles, SEPARADOR_IDIOMA).split(/[,;:]/)[0]?.trim() ?? '';
   return {
     categoria: 'idiomas',
     datos: {

@@ -1,4 +1,5 @@
 import { esLineaFecha, patronRango } from './fechasCV';
+import { clase, sinExtremos } from './recortes';
 import { normalizarComparacion, normalizarLinea } from './textoCV';
 
 // The entries of a list section and what each entry says: position and company, duties and
@@ -10,9 +11,11 @@ export const palabrasDocencia =
   /\b(docen|profesor|formador|tutor|impart|alumn|enseñ|curso|certificado de profesionalidad|formaci[oó]n para el empleo|teleformaci[oó]n)\w*/i;
 export const palabrasCuentaPropia = /\b(aut[oó]nom[oa]|cuenta propia|freelance|empresari[oa])\b/i;
 
+const SEPARADOR_ENTRADA = clase(/[-,|·\s]/);
+
 /** A line without its first range, empty parentheses and the separators at its ends. */
 export function limpiarLinea(linea: string): string {
-  return normalizarLinea(linea.replace(patronRango, '').replace(/\(\s*\)/g, '')).replace(/^[-,|·\s]+|[-,|·\s]+$/g, '');
+  return sinExtremos(normalizarLinea(linea.replace(patronRango, '').replace(/\(\s*\)/g, '')), SEPARADOR_ENTRADA);
 }
 
 function esLineaTitulo(linea: string): boolean {

@@ -1,3 +1,4 @@
+import { clase, sinFinal } from './recortes';
 import type { CategoriaImportacion } from './tiposImportacion';
 
 // Text forms of the CV analysis: comparison form, word overlap, line normalisation, the
@@ -85,9 +86,11 @@ const categoriaDeEncabezado: ReadonlyMap<string, CategoriaSeccion> = new Map(
   ),
 );
 
+const FINAL_ENCABEZADO = clase(/[:|]/);
+
 /** The section a heading line opens, or null for an ordinary line. */
 export function detectarEncabezado(linea: string): CategoriaSeccion | null {
-  const forma = normalizarComparacion(linea.replace(/[:|]+$/, ''));
+  const forma = normalizarComparacion(sinFinal(linea, FINAL_ENCABEZADO));
   if (forma.length > 55) return null;
   return categoriaDeEncabezado.get(forma) ?? null;
 }
