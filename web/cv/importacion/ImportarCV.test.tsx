@@ -1,6 +1,7 @@
 import { render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { normalizarPerfil, type PerfilDocente } from '../../records/perfil';
+import { analizarCV } from './analizarCV';
 import { ERRORES_EXTRACCION } from './texts';
 import type { LectoresCV } from './extraerTextoCV';
 import { archivoDe, crearDocx } from './fixturasCV';
@@ -21,7 +22,7 @@ function montar(perfil: PerfilDocente = normalizarPerfil({}), lectores?: Lectore
   const onImportar = vi.fn();
   const onCancelar = vi.fn();
   const usuario = userEvent.setup({ applyAccept: false });
-  const vista = render(<ImportarCV perfil={perfil} onImportar={onImportar} onCancelar={onCancelar} lectores={lectores ?? { docx: (b) => leerTextoDocx(b), abrirPdf: () => Promise.reject(new Error('sin PDF')) }} />);
+  const vista = render(<ImportarCV perfil={perfil} onImportar={onImportar} onCancelar={onCancelar} lectores={lectores ?? { docx: (b) => leerTextoDocx(b), abrirPdf: () => Promise.reject(new Error('sin PDF')) }} analizar={async (texto, archivo) => analizarCV(texto, archivo)} />);
   const elegir = async (archivo: File) => usuario.upload(screen.getByLabelText(T.seleccionar), archivo);
   return { onImportar, onCancelar, usuario, vista, elegir };
 }

@@ -2,7 +2,8 @@ import { AlertTriangle, ArrowLeft, CheckCircle2, FileUp, Loader2, Upload, X } fr
 import { type ChangeEvent, useEffect, useRef, useState } from 'react';
 import type { PerfilDocente } from '../../records/perfil';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../../ui/ComponentesBase';
-import { analizarCV, contarBloques } from './analizarCV';
+import { contarBloques } from './analizarCV';
+import type { AnalizarCV } from './analizarEnSegundoPlano';
 import { extraerTextoCV, type LectoresCV } from './extraerTextoCV';
 import { bloquesSeleccionados, fusionarImportacion, marcarDuplicados, type ResumenImportacion } from './fusionImportacionCV';
 import { TarjetaBloqueImportacion } from './TarjetaBloqueImportacion';
@@ -28,7 +29,14 @@ interface Props {
   readonly onCancelar: () => void;
   /** The file readers; the page's own unless a test hands others. */
   readonly lectores?: LectoresCV;
+  /** The analysis of the text read; the page's worker unless a test hands another. */
+  readonly analizar?: AnalizarCV;
 }
+
+const analizarEnSuTrabajador: AnalizarCV = async (texto, archivo, senal) => {
+  const { analizarEnSegundoPlano } = await import('./analizarEnSegundoPlano');
+  return analizarEnSegundoPlano(texto, archivo, senal);
+};
 
 function Recuentos({ valores, etiquetas }: { readonly valores: Readonly<Record<string, number>>; readonly etiquetas: Readonly<Record<string, string>> }) {
   return (
@@ -43,7 +51,7 @@ function Recuentos({ valores, etiquetas }: { readonly valores: Readonly<Record<s
   );
 }
 
-export function ImportarCV({ perfil, onImportar, onCancelar, lectores }: Props) {
+export function ImportarCV({ perfil, onImportar, onCancelar, lectores, analizar = analizarEnSuTrabajador }: Props) {
   const [paso, setPaso] = useState<Paso>('seleccion');
   const [archivo, setArchivo] = useState<File | null>(null);
   const [progreso, setProgreso] = useState(0);
@@ -75,10 +83,8 @@ export function ImportarCV({ perfil, onImportar, onCancelar, lectores }: Props) 
       });
       if (control.signal.aborted) return;
       setEstado(T.clasificando);
-      // lets the status line paint before the analysis holds the thread
-      await new Promise((r) => setTimeout(r, 0));
+      const analizado = await analizar(extraido.texto, extraido.archivo, control.signal);
       if (control.signal.aborted) return;
-      const analizado = analizarCV(extraido.texto, extraido.archivo);
       const marcado = marcarDuplicados(
         { ...analizado, advertencias: [...extraido.advertencias, ...analizado.advertencias] },
         perfil,

@@ -5,10 +5,12 @@ import type { ResultadoExtraccionCV } from './tiposImportacion';
 
 // Turns a picked DOCX or PDF file into one plain text, on the device. Each reader is loaded
 // the first time a file of its kind is read. Bounds on the file, its pages and its text keep a
-// stray or crafted file from holding the page; a real CV stays far below all of them.
+// stray or crafted file from holding the page; a real CV stays far below all of them. The file
+// and page bounds leave room for a few pages of CV followed by hundreds of scanned certificates
+// in one PDF: such pages hold little text, and the text bound and the time-out guard the rest.
 
-export const LIMITE_TAMANO = 20 * 1024 * 1024;
-export const LIMITE_PAGINAS = 60;
+export const LIMITE_TAMANO = 160 * 1024 * 1024;
+export const LIMITE_PAGINAS = 600;
 export const LIMITE_TEXTO = 200_000;
 
 export interface ArchivoElegido {

@@ -1,13 +1,11 @@
 /// <reference lib="webworker" />
-import { ErrorExtraccionCV } from './errorExtraccion';
 import { leerTextoDocx, type TextoDocx } from './lectorDocx';
+import { type RespuestaTrabajador, respuestaFallida } from './trabajadorCompartido';
 
 // Reads one DOCX file per message and answers each; the page ends it on a failure.
 
 export type PeticionDocx = { bytes: ArrayBuffer };
-export type RespuestaDocx =
-  | { ok: true; resultado: TextoDocx }
-  | { ok: false; causa: string; limite: boolean };
+export type RespuestaDocx = RespuestaTrabajador<TextoDocx>;
 
 const ambito = self as unknown as DedicatedWorkerGlobalScope;
 
@@ -16,8 +14,7 @@ ambito.onmessage = async (evento: MessageEvent<PeticionDocx>) => {
   try {
     respuesta = { ok: true, resultado: await leerTextoDocx(evento.data.bytes) };
   } catch (error) {
-    const causa = error instanceof Error ? error.message : String(error);
-    respuesta = { ok: false, causa, limite: error instanceof ErrorExtraccionCV };
+    respuesta = respuestaFallida(error);
   }
   ambito.postMessage(respuesta);
 };

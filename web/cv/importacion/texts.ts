@@ -7,8 +7,8 @@ export const ERRORES_EXTRACCION = {
 } as const;
 
 export const ERRORES_LIMITE = {
-  tamano: 'El archivo supera el tamaño máximo de 20 MB para importar un CV.',
-  paginas: 'El documento tiene más de 60 páginas. Selecciona un CV más breve.',
+  tamano: 'El archivo supera el tamaño máximo de 160 MB para importar un CV.',
+  paginas: 'El documento tiene más de 600 páginas. Selecciona un CV más breve.',
   texto: 'El documento contiene más de 200.000 caracteres de texto. Selecciona un CV más breve.',
   elementos: 'El documento contiene más de 1.000 elementos detectados. Selecciona un CV más breve.',
   descomprimido: 'El contenido del documento DOCX supera el tamaño admitido una vez descomprimido.',

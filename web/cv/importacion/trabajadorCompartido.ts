@@ -1,0 +1,74 @@
+import { ErrorExtraccionCV } from './errorExtraccion';
+import { FALLO_LECTOR } from './texts';
+import { vigilar } from './vigilancia';
+
+// The import's workers (the DOCX reader, the analysis) seen from the page: one request at a time,
+// guarded by the readers' time-out and the import's abort signal. A worker answers with the
+// finished result, or with its failure as text, marked when a bound was passed so the page shows
+// it as such.
+
+export type RespuestaTrabajador<T> = { ok: true; resultado: T } | { ok: false; causa: string; limite: boolean };
+
+export function respuestaFallida(error: unknown): RespuestaTrabajador<never> {
+  const causa = error instanceof Error ? error.message : String(error);
+  return { ok: false, causa, limite: error instanceof ErrorExtraccionCV };
+}
+
+/** The worker's next answer; a worker that breaks or sends what cannot be read fails as the reader. */
+function esperarRespuesta<T>(trabajador: Worker, alBien: () => void): Promise<T> {
+  return new Promise<T>((resolver, rechazar) => {
+    trabajador.onmessage = ({ data }: MessageEvent<RespuestaTrabajador<T>>) => {
+      if (data.ok) {
+        alBien();
+        resolver(data.resultado);
+      } else {
+        rechazar(data.limite ? new ErrorExtraccionCV('limite_superado', data.causa) : new Error(data.causa));
+      }
+    };
+    trabajador.onerror = (evento: ErrorEvent) => {
+      evento.preventDefault();
+      rechazar(new Error(FALLO_LECTOR));
+    };
+    trabajador.onmessageerror = () => rechazar(new Error(FALLO_LECTOR));
+  });
+}
+
+export type PedirATrabajador<P, T> = (peticion: P, opciones?: OpcionesPeticion) => Promise<T>;
+
+export interface OpcionesPeticion {
+  readonly transferir?: Transferable[];
+  readonly senal?: AbortSignal;
+  readonly limiteMs?: number;
+}
+
+/**
+ * One worker that answers a request at a time and stays for the next once it has answered well;
+ * a failure, the time-out or the import being left (the signal) end it, and the next request
+ * starts another.
+ */
+export function trabajadorCompartido<P, T>(crear: () => Worker): PedirATrabajador<P, T> {
+  let compartido: Worker | null = null;
+  return async (peticion, { transferir = [], senal, limiteMs } = {}) => {
+    const trabajador = (compartido ??= crear());
+    let bien = false;
+    const vigilancia = vigilar(
+      () => {
+        trabajador.onmessage = trabajador.onerror = trabajador.onmessageerror = null;
+        if (bien) return;
+        trabajador.terminate();
+        if (compartido === trabajador) compartido = null;
+      },
+      senal,
+      limiteMs,
+    );
+    const respuesta = esperarRespuesta<T>(trabajador, () => {
+      bien = true;
+    });
+    try {
+      trabajador.postMessage(peticion, transferir);
+      return await vigilancia.esperar(respuesta);
+    } finally {
+      vigilancia.terminar();
+    }
+  };
+}
