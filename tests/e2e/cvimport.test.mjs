@@ -1,13 +1,16 @@
 // The CV import in the built page, in the real Chromium: a generated PDF and a DOCX are read,
 // reviewed and merged into the stored profile; pdf.js parses in the page's own module worker and
 // no request leaves the page's origin. With that worker's file missing, the import fails with
-// the reader's message instead of parsing on the page's thread.
+// the reader's message instead of parsing on the page's thread. Crafted lines at the text bound
+// are analysed in the analysis worker while the page keeps drawing, and a PDF of one CV page and
+// hundreds of scanned ones is read page by page.
 import assert from 'node:assert/strict';
-import { cp, mkdtemp, readdir, rm } from 'node:fs/promises';
+import { cp, mkdtemp, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { crearDocx, crearPdf } from './fixturasCV.mjs';
+import { crearDocx, crearPdf, crearPdfConEscaneos } from './fixturasCV.mjs';
+import { vigilarFotogramas } from './fotogramas.mjs';
 import { abrirNavegador, construirPagina, DIST, leerGuardado, servirDist } from './harness.mjs';
 
 let servidor;
@@ -30,8 +33,11 @@ async function abrirImportacion(page, url) {
   await page.getByRole('heading', { name: 'Importar CV existente' }).waitFor();
 }
 
-async function importar(page, nombre, buffer) {
-  await page.getByLabel('Seleccionar DOCX o PDF').setInputFiles({ name: nombre, mimeType: 'application/octet-stream', buffer });
+/** `archivo` is the file's bytes, or the path of a file too large to hand over as bytes. */
+async function importar(page, nombre, archivo) {
+  await page
+    .getByLabel('Seleccionar DOCX o PDF')
+    .setInputFiles(typeof archivo === 'string' ? archivo : { name: nombre, mimeType: 'application/octet-stream', buffer: archivo });
   await page.getByText('Extracción completada').waitFor();
   await page.getByRole('button', { name: /^Continuar con \d+ seleccionados$/ }).click();
   await page.getByRole('button', { name: 'Importar seleccionados' }).click();
@@ -132,6 +138,62 @@ describe('CV import in Chromium', () => {
     } finally {
       await s.cerrar();
       await parcial.close();
+      await rm(raiz, { recursive: true, force: true });
+    }
+  });
+
+  test('one long line at the text bound reaches the review or a message while the page keeps drawing', async (t) => {
+    const largo = 199_000;
+    const casos = [
+      ['dashes in an experience', ['Experiencia laboral', 'Técnico | Empresa Sur', '2018 - 2020', `${'-'.repeat(largo - 60)}x`], 'Extracción completada'],
+      ['a language line of separators', ['Idiomas', `${', '.repeat((largo - 20) / 2)}Inglés B2`], 'Extracción completada'],
+      ['colons in a heading candidate', [`${':'.repeat(largo)}x`], 'No se han detectado datos importables. Revisa la estructura del documento.'],
+    ];
+    const s = await abrirNavegador({ puente: true });
+    const trabajadores = [];
+    s.page.on('worker', (w) => trabajadores.push(w.url()));
+    try {
+      await abrirImportacion(s.page, servidor.url);
+      for (const [nombre, lineas, llegada] of casos) {
+        const buffer = await crearDocx(lineas);
+        const parar = await vigilarFotogramas(s.page);
+        await s.page.getByLabel('Seleccionar DOCX o PDF').setInputFiles({ name: 'cv.docx', mimeType: 'application/octet-stream', buffer });
+        await s.page.getByText(llegada).waitFor({ timeout: 60_000 });
+        const hueco = await parar();
+        t.diagnostic(`${nombre}: longest gap between frames ${hueco.toFixed(0)} ms`);
+        // a frozen page shows seconds here; a frame or two is what the hand-over costs
+        assert.ok(hueco < 1500, `${nombre}: ${hueco} ms without a frame`);
+        await s.page.getByRole('button', { name: 'Volver', exact: true }).click();
+        await s.page.getByRole('button', { name: 'Importar CV' }).click();
+      }
+      assert.ok(trabajadores.some((u) => /\/assets\/analisisCV\.worker-[\w-]+\.js$/.test(u)), trabajadores.join(', '));
+    } finally {
+      await s.cerrar();
+    }
+  });
+
+  test('a PDF of one CV page and 299 scanned pages is read page by page and only its text is imported', async () => {
+    const raiz = await mkdtemp(join(tmpdir(), 'morquil-escaneos-'));
+    const ruta = join(raiz, 'cv-con-certificados.pdf');
+    await writeFile(ruta, crearPdfConEscaneos(299, 100_000));
+    const s = await abrirNavegador({ puente: true });
+    try {
+      await abrirImportacion(s.page, servidor.url);
+      await s.page.evaluate(() => {
+        const vistos = new Set();
+        globalThis.__progreso = vistos;
+        new MutationObserver(() => {
+          for (const p of document.querySelectorAll('p')) if (/^\d+%$/.test(p.textContent ?? '')) vistos.add(p.textContent);
+        }).observe(document.body, { subtree: true, childList: true, characterData: true });
+      });
+      const perfil = await importar(s.page, 'cv-con-certificados.pdf', ruta);
+      const progreso = await s.page.evaluate(() => [...globalThis.__progreso]);
+      assert.ok(progreso.length > 30, `progress seen: ${progreso.join(' ')}`);
+      assert.equal(perfil.informacionPersonal.correo, 'lucia.ortega@correo.example');
+      assert.deepEqual(perfil.experienciaDocente.map((r) => r.entidad), ['Academia Norte']);
+      assert.deepEqual(perfil.habilidades.map((r) => r.nombre), ['Trabajo en equipo', 'Moodle']);
+    } finally {
+      await s.cerrar();
       await rm(raiz, { recursive: true, force: true });
     }
   });

@@ -49,3 +49,34 @@ export async function crearDocx(lineas = LINEAS_CV) {
   );
   return zip.generateAsync({ type: 'nodebuffer', compression: 'DEFLATE' });
 }
+
+// A JPEG as a scanner writes it, as far as a PDF reader that only takes the text sees: the
+// markers that give its size, then `bytes` of entropy-coded data (never 0xFF, so no marker).
+function jpegDeEscaneo(bytes, semilla) {
+  const cabecera = Buffer.from([
+    0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10, 0x4a, 0x46, 0x49, 0x46, 0x00, 0x01, 0x01, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00,
+    0xff, 0xc0, 0x00, 0x11, 0x08, 0x0d, 0xb0, 0x09, 0xb0, 0x03, 0x01, 0x22, 0x00, 0x02, 0x11, 0x01, 0x03, 0x11, 0x01,
+    0xff, 0xda, 0x00, 0x0c, 0x03, 0x01, 0x00, 0x02, 0x11, 0x03, 0x11, 0x00, 0x3f, 0x00,
+  ]);
+  const datos = Buffer.alloc(bytes);
+  let s = semilla;
+  for (let i = 0; i < bytes; i += 1) {
+    s = (s * 1103515245 + 12345) >>> 0;
+    datos[i] = (s >>> 24) % 0xff;
+  }
+  return Buffer.concat([cabecera, datos, Buffer.from([0xff, 0xd9])]);
+}
+
+/**
+ * The PDF teachers send: the sample CV on its first page, then `escaneadas` pages that each hold
+ * one scanned certificate of `bytesPorPagina` and no text.
+ */
+export function crearPdfConEscaneos(escaneadas, bytesPorPagina) {
+  const doc = new jsPDF({ unit: 'mm', format: 'a4', compress: false });
+  LINEAS_CV.forEach((linea, j) => doc.text(linea, 20, 20 + j * 8));
+  for (let i = 0; i < escaneadas; i += 1) {
+    doc.addPage();
+    doc.addImage(new Uint8Array(jpegDeEscaneo(bytesPorPagina, i + 1)), 'JPEG', 0, 0, 210, 297, `escaneo${i}`, 'NONE');
+  }
+  return Buffer.from(doc.output('arraybuffer'));
+}

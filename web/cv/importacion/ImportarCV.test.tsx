@@ -2,6 +2,7 @@ import { render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { normalizarPerfil, type PerfilDocente } from '../../records/perfil';
 import { analizarCV } from './analizarCV';
+import type { AnalizarCV } from './analizarEnSegundoPlano';
 import { ERRORES_EXTRACCION } from './texts';
 import type { LectoresCV } from './extraerTextoCV';
 import { archivoDe, crearDocx } from './fixturasCV';
@@ -18,11 +19,11 @@ const CV = [
   'Trabajo <b>en</b> equipo',
 ];
 
-function montar(perfil: PerfilDocente = normalizarPerfil({}), lectores?: LectoresCV) {
+function montar(perfil: PerfilDocente = normalizarPerfil({}), lectores?: LectoresCV, analizar: AnalizarCV = async (texto, archivo) => analizarCV(texto, archivo)) {
   const onImportar = vi.fn();
   const onCancelar = vi.fn();
   const usuario = userEvent.setup({ applyAccept: false });
-  const vista = render(<ImportarCV perfil={perfil} onImportar={onImportar} onCancelar={onCancelar} lectores={lectores ?? { docx: (b) => leerTextoDocx(b), abrirPdf: () => Promise.reject(new Error('sin PDF')) }} analizar={async (texto, archivo) => analizarCV(texto, archivo)} />);
+  const vista = render(<ImportarCV perfil={perfil} onImportar={onImportar} onCancelar={onCancelar} lectores={lectores ?? { docx: (b) => leerTextoDocx(b), abrirPdf: () => Promise.reject(new Error('sin PDF')) }} analizar={analizar} />);
   const elegir = async (archivo: File) => usuario.upload(screen.getByLabelText(T.seleccionar), archivo);
   return { onImportar, onCancelar, usuario, vista, elegir };
 }
@@ -118,6 +119,19 @@ describe('ImportarCV', () => {
     await elegir(await docx());
     expect(screen.getByRole('status')).toHaveTextContent(T.extrayendo);
     expect(within(screen.getByRole('status').parentElement as HTMLElement).getByText('cv.docx')).toBeInTheDocument();
+    vista.unmount();
+    expect(senal?.aborted).toBe(true);
+    expect(onImportar).not.toHaveBeenCalled();
+  });
+
+  it('leaving while the text is analysed ends the analysis and changes nothing', async () => {
+    let senal: AbortSignal | undefined;
+    const { elegir, onImportar, vista } = montar(normalizarPerfil({}), undefined, (_, __, s) => {
+      senal = s;
+      return new Promise(() => {});
+    });
+    await elegir(await docx());
+    expect(await screen.findByText(T.clasificando)).toBeInTheDocument();
     vista.unmount();
     expect(senal?.aborted).toBe(true);
     expect(onImportar).not.toHaveBeenCalled();
