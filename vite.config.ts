@@ -1,15 +1,28 @@
 import { resolve } from 'node:path';
 import react from '@vitejs/plugin-react';
 import tailwindcss from '@tailwindcss/vite';
+import type { Plugin } from 'vite';
 import { defineConfig } from 'vitest/config';
 
 const raiz = resolve(import.meta.dirname, 'web');
+
+// Test helpers live in each area's testing/ folder; the page build refuses to take one in.
+const sinAyudasDePrueba: Plugin = {
+  name: 'sin-ayudas-de-prueba',
+  apply: 'build',
+  load(id) {
+    if (/[\\/]web[\\/](?:.+[\\/])?testing[\\/]/.test(id)) {
+      this.error(`el programa importa una ayuda de las pruebas: ${id}`);
+    }
+    return null;
+  },
+};
 
 // The page is built into dist/, which the host compiles into its executable.
 export default defineConfig({
   root: raiz,
   base: '/',
-  plugins: [react(), tailwindcss()],
+  plugins: [react(), tailwindcss(), sinAyudasDePrueba],
   server: { port: 5173, strictPort: true },
   // Workers are module workers: the PDF reader's worker module reads import.meta.
   worker: { format: 'es' },

@@ -37,7 +37,7 @@ const { actualizarCampoExpediente } = await importar('web/course/expedientes.ts'
 const { estadoVacio } = await importar('web/records/carga.ts');
 const { crearExpedienteVacio } = await importar('web/records/expediente.ts');
 const { nombresDesdeFilas } = await importar('web/course/importacion.ts');
-const { leerFilasHoja } = await importar('web/course/lectorHoja.ts');
+const { leerFilasHoja } = await importar('web/course/leerHoja.filas.worker.ts');
 const XLSX = await import('xlsx');
 
 const MB = 1024 * 1024;

@@ -73,7 +73,7 @@ describe('CV import in Chromium', () => {
       );
       assert.deepEqual(trasPdf.idiomas.map((r) => [r.idioma, r.comprensionLectora]), [['Inglés', 'B2']]);
       assert.deepEqual(trasPdf.habilidades.map((r) => r.nombre), ['Trabajo en equipo', 'Moodle']);
-      assert.ok(trabajadores.some((u) => /\/assets\/lectorPdf\.worker-[\w-]+\.js$/.test(u)), trabajadores.join(', '));
+      assert.ok(trabajadores.some((u) => /\/assets\/leerPdf\.worker-[\w-]+\.js$/.test(u)), trabajadores.join(', '));
       assert.equal(await s.page.evaluate(() => 'pdfjsWorker' in globalThis), false, 'no PDF worker code on the page thread');
 
       await s.page.getByRole('button', { name: 'Volver al Perfil Docente' }).click();
@@ -89,7 +89,7 @@ describe('CV import in Chromium', () => {
       assert.deepEqual(trasDocx.educacion.map((r) => [r.titulacion, r.centro]), [['Grado en Informática', 'Universidad de Sevilla']]);
       assert.deepEqual(trasDocx.idiomas.map((r) => r.idioma), ['Inglés', 'Francés']);
       assert.equal(trasDocx.informacionPersonal.correo, 'lucia.ortega@correo.example');
-      assert.ok(trabajadores.some((u) => /\/assets\/lectorDocx\.worker-[\w-]+\.js$/.test(u)), trabajadores.join(', '));
+      assert.ok(trabajadores.some((u) => /\/assets\/leerDocx\.worker-[\w-]+\.js$/.test(u)), trabajadores.join(', '));
       assert.deepEqual(fuera, []);
       assert.deepEqual(errores, []);
     } finally {
@@ -122,7 +122,7 @@ describe('CV import in Chromium', () => {
   test('without its worker file the PDF import fails and stores nothing', async () => {
     const raiz = await mkdtemp(join(tmpdir(), 'morquil-sin-trabajador-'));
     await cp(DIST, raiz, { recursive: true });
-    const trabajador = (await readdir(join(raiz, 'assets'))).find((f) => f.startsWith('lectorPdf.worker-'));
+    const trabajador = (await readdir(join(raiz, 'assets'))).find((f) => f.startsWith('leerPdf.worker-'));
     assert.ok(trabajador);
     await rm(join(raiz, 'assets', trabajador));
     const parcial = await servirDist({ raiz });

@@ -13,7 +13,7 @@ async function importar(ruta) {
   return module;
 }
 
-const { crearExpediente, crearModulo, crearUnidad, PNG_1PX } = await importar('web/documents/fixturas.ts');
+const { crearExpediente, crearModulo, crearUnidad, PNG_1PX } = await importar('web/documents/testing/fixturas.ts');
 
 const ALUMNOS = ['ANA GARCÍA', 'LUIS PÉREZ', 'MARTA RUIZ'];
 

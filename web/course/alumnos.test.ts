@@ -6,7 +6,7 @@ import {
   guardarEdicionAlumno,
   iniciarEdicionAlumno,
 } from './alumnos';
-import { entrada, hacerEstado, hacerExpediente, hacerModulo, hacerUnidad } from './datosPrueba';
+import { entrada, hacerEstado, hacerExpediente, hacerModulo, hacerUnidad } from './testing/datosPrueba';
 import { derivarCurso } from './derivados';
 import type { Seguimiento } from '../records/tipos';
 

@@ -7,10 +7,10 @@ import type { CambiarEstado, EstadoTrabajo } from '../records/estado';
 import { crearManejadoresSeguimiento } from '../followup/manejadores';
 import { mantenerSeleccion } from '../records/seleccion';
 import { PanelPrincipal } from '../shell/PanelPrincipal';
-import { entrada, hacerEstado, hacerExpediente, hacerModulo } from './datosPrueba';
+import { entrada, hacerEstado, hacerExpediente, hacerModulo } from './testing/datosPrueba';
 import { entregarPendientes } from '../ui/entregaTrasPintar';
 import { derivarCurso } from './derivados';
-import { leerFilasHoja } from './lectorHoja';
+import { leerFilasHoja } from './leerHoja.filas.worker';
 import { type ServiciosCurso, crearManejadoresCurso } from './manejadores';
 
 // A small stand-in for the root: the working state with the selection upkeep, and the shell's main

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { EstadoTrabajo } from '../records/estado';
-import { entrada, hacerEstado, hacerExpediente, hacerModulo, hacerUnidad } from './datosPrueba';
+import { entrada, hacerEstado, hacerExpediente, hacerModulo, hacerUnidad } from './testing/datosPrueba';
 import { derivarCurso } from './derivados';
 import {
   actualizarModulo,

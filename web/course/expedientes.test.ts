@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { moverNotasAlumno, moverNotasExpediente, quitarNotasModulo } from './claves';
 import { medidasReducidas } from '../ui/imagen';
 import { LADO_MAXIMO_LOGO } from './logos';
-import { entrada, hacerEstado, hacerExpediente, hacerModulo, hacerUnidad } from './datosPrueba';
+import { entrada, hacerEstado, hacerExpediente, hacerModulo, hacerUnidad } from './testing/datosPrueba';
 import {
   actualizarCampoExpediente,
   agregarLogo,

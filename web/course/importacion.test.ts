@@ -1,7 +1,7 @@
 import { utils, write } from 'xlsx';
 import { describe, expect, it } from 'vitest';
 import { nombresDesdeFilas, textoCelda } from './importacion';
-import { decodificarTexto, leerFilasHoja } from './lectorHoja';
+import { decodificarTexto, leerFilasHoja } from './leerHoja.filas.worker';
 
 describe('cell rules', () => {
   it.each([

@@ -37,7 +37,7 @@ describe('leerHojaEnSegundoPlano', () => {
     const promesa = leerHojaEnSegundoPlano(new ArrayBuffer(4));
     const t = TrabajadorFalso.ultimo!;
     expect(t.opciones).toEqual({ type: 'module' });
-    expect(t.url.pathname).toMatch(/lectorHoja\.worker\.ts$/);
+    expect(t.url.pathname).toMatch(/leerHoja\.worker\.ts$/);
     expect(t.recibido).toMatchObject({ bytes: expect.any(ArrayBuffer) });
     t.responder({ ok: true, filas: [['ANA']] });
     await expect(promesa).resolves.toEqual([['ANA']]);

@@ -1,5 +1,5 @@
 import type { Celda } from './importacion';
-import type { PeticionHoja, RespuestaHoja } from './lectorHoja.worker';
+import type { PeticionHoja, RespuestaHoja } from './leerHoja.worker';
 
 // The page's side of the sheet worker: a fresh worker per file, ended when it answers, fails
 // or takes longer than the limit.
@@ -10,7 +10,7 @@ export function leerHojaEnSegundoPlano(bytes: ArrayBuffer, limiteMs = LIMITE_LEC
   return new Promise((resolver, rechazar) => {
     let trabajador: Worker;
     try {
-      trabajador = new Worker(new URL('./lectorHoja.worker.ts', import.meta.url), { type: 'module' });
+      trabajador = new Worker(new URL('./leerHoja.worker.ts', import.meta.url), { type: 'module' });
     } catch (error) {
       rechazar(error instanceof Error ? error : new Error(String(error)));
       return;

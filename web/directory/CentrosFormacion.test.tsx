@@ -2,7 +2,7 @@ import { act, fireEvent, render, screen, waitFor, within } from '@testing-librar
 import userEvent from '@testing-library/user-event';
 import { FAMILIAS, paginaResultado } from '../../tests/portal/paginas-directorio.mjs';
 import { CentrosFormacion } from './CentrosFormacion';
-import { instalarPuentePortal } from './puentePortalPrueba';
+import { instalarPuentePortal } from './testing/puentePortalPrueba';
 import { textos, textosError } from './texts';
 
 afterEach(() => {

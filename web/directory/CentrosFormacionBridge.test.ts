@@ -10,7 +10,7 @@ import {
   listarFamilias,
   mensajeError,
 } from './CentrosFormacionBridge';
-import { instalarPuentePortal as instalarPuente } from './puentePortalPrueba';
+import { instalarPuentePortal as instalarPuente } from './testing/puentePortalPrueba';
 import { textosError } from './texts';
 
 const centros = (n: number): CentroPortal[] => Array.from({ length: n }, (_, i) => ({ nombre: `Centro ${i + 1}` }));

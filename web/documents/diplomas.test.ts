@@ -1,5 +1,5 @@
 import { fechaLarga, generarDiplomas, indiceReconocimiento, notaMediaAlumno } from './diplomas';
-import { crearExpediente, crearModulo, crearUnidad, entrada } from './fixturas';
+import { crearExpediente, crearModulo, crearUnidad, entrada } from './testing/fixturas';
 import { TEXTOS_DIPLOMA } from './texts';
 
 const parsear = (html: string) => new DOMParser().parseFromString(html, 'text/html');

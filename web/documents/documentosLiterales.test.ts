@@ -1,7 +1,7 @@
 import { generarInformeSeguimiento } from '../followup/informeSeguimiento';
 import { conComentarios, conEntradaHistorial, entradaHistorial, seguimientoVacio } from '../followup/seguimiento';
 import { generarDiplomas } from './diplomas';
-import { crearExpediente, crearModulo, PNG_1PX, TEXTO_HOSTIL } from './fixturas';
+import { crearExpediente, crearModulo, PNG_1PX, TEXTO_HOSTIL } from './testing/fixturas';
 import { generarInformeIndividualizado } from './informeIndividualizado';
 
 // Record values with markup in them must print as text in every document.

@@ -1,6 +1,6 @@
 import { bandaLogos } from './bandaLogos';
 import { escaparHTML } from './escaparHTML';
-import { PNG_1PX } from './fixturas';
+import { PNG_1PX } from './testing/fixturas';
 
 describe('escaparHTML', () => {
   it.each([

@@ -1,5 +1,5 @@
 import type { Notas } from '../records/tipos';
-import { crearExpediente, crearModulo, crearUnidad, entrada, PNG_1PX } from './fixturas';
+import { crearExpediente, crearModulo, crearUnidad, entrada, PNG_1PX } from './testing/fixturas';
 import { generarInformeIndividualizado } from './informeIndividualizado';
 import { TEXTOS_INFORME } from './texts';
 

@@ -1,5 +1,5 @@
 import { estadoVacio } from '../records/carga';
-import { crearExpediente } from './fixturas';
+import { crearExpediente } from './testing/fixturas';
 import { guiaRapida } from './guiaRapida';
 import { crearManejadoresDocumentos } from './manejadores';
 

@@ -1,7 +1,7 @@
 import { act, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { useState } from 'react';
-import { crearExpediente } from '../documents/fixturas';
+import { crearExpediente } from '../documents/testing/fixturas';
 import { estadoVacio } from '../records/carga';
 import type { CambiarEstado, EstadoTrabajo } from '../records/estado';
 import { expedienteActivo } from '../records/seleccion';

@@ -1,4 +1,4 @@
-import { crearExpediente, PNG_1PX } from '../documents/fixturas';
+import { crearExpediente, PNG_1PX } from '../documents/testing/fixturas';
 import { generarInformeSeguimiento } from './informeSeguimiento';
 import { conComentarios, conEntradaHistorial, conItemActitud, conJuicio, entradaHistorial, seguimientoVacio } from './seguimiento';
 

@@ -1,6 +1,6 @@
 import { estadoVacio } from '../records/carga';
 import type { CambiarEstado, EstadoTrabajo } from '../records/estado';
-import { crearExpediente } from '../documents/fixturas';
+import { crearExpediente } from '../documents/testing/fixturas';
 import { crearManejadoresSeguimiento, ID_LISTA_ALUMNOS, ID_PANEL_SEGUIMIENTO } from './manejadores';
 import { seguimientoVacio } from './seguimiento';
 

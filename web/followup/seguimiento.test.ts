@@ -1,6 +1,6 @@
 import { estadoVacio } from '../records/carga';
 import type { EstadoTrabajo } from '../records/estado';
-import { crearExpediente } from '../documents/fixturas';
+import { crearExpediente } from '../documents/testing/fixturas';
 import { abrirSeguimiento, actualizarSeguimiento, anadirAlHistorial, cerrarSeguimiento, seguimientoDe } from './estadoSeguimiento';
 import {
   completarSeguimiento,

@@ -2,7 +2,7 @@ import { render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { useState } from 'react';
 import { describe, expect, it, vi } from 'vitest';
-import { hacerDatosProfesionales } from '../records/datosProfesionalesPrueba';
+import { hacerDatosProfesionales } from '../records/testing/datosProfesionalesPrueba';
 import { normalizarExpedientes } from '../records/expediente';
 import { type ContadoresSeries, type Factura, MENSAJES_FACTURA, normalizarFacturas } from '../records/facturas';
 import { Facturacion } from './Facturacion';

@@ -3,7 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import { CLAVES } from '../records/claves';
 import { AVISOS_DATOS_PROFESIONALES, datosProfesionalesVacios } from '../records/datosProfesionales';
-import { hacerDatosProfesionales } from '../records/datosProfesionalesPrueba';
+import { hacerDatosProfesionales } from '../records/testing/datosProfesionalesPrueba';
 import type { Escritor } from '../records/persistencia';
 import { escritorLocal } from '../records/persistencia';
 import { AplicacionPrincipal } from '../shell/AplicacionPrincipal';

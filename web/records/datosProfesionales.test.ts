@@ -7,7 +7,7 @@ import {
   normalizarDatosProfesionales,
   validarDatosProfesionales,
 } from './datosProfesionales';
-import { hacerDatosProfesionales } from './datosProfesionalesPrueba';
+import { hacerDatosProfesionales } from './testing/datosProfesionalesPrueba';
 
 const completo = hacerDatosProfesionales();
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { hacerDatosProfesionales } from './datosProfesionalesPrueba';
+import { hacerDatosProfesionales } from './testing/datosProfesionalesPrueba';
 import {
   MENSAJES_FACTURA,
   TEXTO_EXENCION,

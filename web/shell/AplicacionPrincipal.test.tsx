@@ -2,7 +2,7 @@ import { act, fireEvent, render, screen, waitFor, within } from '@testing-librar
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { CLAVES } from '../records/claves';
-import { hacerEstado, hacerExpediente, hacerModulo } from '../course/datosPrueba';
+import { hacerEstado, hacerExpediente, hacerModulo } from '../course/testing/datosPrueba';
 import { TEXTOS_ALUMNOS, TEXTOS_EDITOR, TEXTOS_EXPEDIENTES, TEXTOS_NOTAS } from '../course/texts';
 import { TEXTOS_SEGUIMIENTO } from '../followup/texts';
 import { textos as TEXTOS_CENTROS } from '../directory/texts';

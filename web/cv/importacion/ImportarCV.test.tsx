@@ -5,9 +5,9 @@ import { analizarCV } from './analizarCV';
 import type { AnalizarCV } from './analizarEnSegundoPlano';
 import { ERRORES_EXTRACCION } from './texts';
 import type { LectoresCV } from './extraerTextoCV';
-import { archivoDe, crearDocx } from './fixturasCV';
+import { archivoDe, crearDocx } from './testing/fixturasCV';
 import { ImportarCV } from './ImportarCV';
-import { leerTextoDocx } from './lectorDocx';
+import { leerTextoDocx } from './leerDocx.texto.worker';
 import { ACCIONES, CONTADORES_RESUMEN, DECISIONES, TEXTOS_IMPORTACION as T, continuarCon, seIncorporaran, TEXTOS_TARJETA } from './texts';
 
 const CV = [

@@ -1,7 +1,7 @@
 import { ErrorExtraccionCV } from './errorExtraccion';
 import { extraerTextoCV, LIMITE_PAGINAS, LIMITE_TAMANO, LIMITE_TEXTO, type LectoresCV } from './extraerTextoCV';
-import { archivoDe, crearDocx } from './fixturasCV';
-import { leerTextoDocx } from './lectorDocx';
+import { archivoDe, crearDocx } from './testing/fixturasCV';
+import { leerTextoDocx } from './leerDocx.texto.worker';
 import type { ElementoTextoPdf } from './leerPdf';
 import { ERRORES_EXTRACCION, ERRORES_LIMITE } from './texts';
 import { vigilar } from './vigilancia';

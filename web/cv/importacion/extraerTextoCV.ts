@@ -1,5 +1,5 @@
 import { errorExtraccion, errorLimite } from './errorExtraccion';
-import type { TextoDocx } from './lectorDocx';
+import type { TextoDocx } from './leerDocx.texto.worker';
 import type { AbrirPdf, ElementoTextoPdf } from './leerPdf';
 import type { ResultadoExtraccionCV } from './tiposImportacion';
 

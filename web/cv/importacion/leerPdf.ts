@@ -33,7 +33,7 @@ let compartido: TrabajadorPdf | null = null;
 
 function trabajadorPdf(pdfjs: Pdfjs): TrabajadorPdf {
   if (!compartido) {
-    const trabajador = new Worker(new URL('./lectorPdf.worker.ts', import.meta.url), { type: 'module' });
+    const trabajador = new Worker(new URL('./leerPdf.worker.ts', import.meta.url), { type: 'module' });
     compartido = { trabajador, puerto: pdfjs.PDFWorker.create({ port: trabajador }) };
   }
   return compartido;

@@ -1,7 +1,7 @@
 import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { exportarCVPdf } from './exportacionCVPdf';
-import { crearPerfilPrueba, registroDocente } from './fixturas';
+import { crearPerfilPrueba, registroDocente } from './testing/fixturas';
 import { GenerarCV } from './GenerarCV';
 import { TEXTOS_GENERAR_CV as T } from './texts';
 import { type ConfiguracionCV, crearConfiguracionCV } from './versionesCV';

@@ -2,7 +2,7 @@ import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { useState } from 'react';
 import { exportarCVPdf } from './exportacionCVPdf';
-import { crearPerfilPrueba } from './fixturas';
+import { crearPerfilPrueba } from './testing/fixturas';
 import { MisCurriculums } from './MisCurriculums';
 import { TEXTOS_GENERAR_CV as TG, TEXTOS_MIS_CURRICULUMS as T } from './texts';
 import { type ConfiguracionCV, crearConfiguracionCV } from './versionesCV';

@@ -1,5 +1,5 @@
 import { construirDocumentoCV } from './documentoCV';
-import { FOTO_JPEG, crearPerfilPrueba, registroDocente } from './fixturas';
+import { FOTO_JPEG, crearPerfilPrueba, registroDocente } from './testing/fixturas';
 import { nombreArchivoCV } from './nombreArchivoCV';
 import { paginarVistaPrevia } from './paginacionCV';
 import { recortarTexto } from './textoCV';

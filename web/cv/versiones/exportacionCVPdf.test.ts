@@ -1,7 +1,7 @@
 // @vitest-environment node
 import { exportarCVPdf } from './exportacionCVPdf';
-import { FOTO_JPEG, crearPerfilPrueba, registroDocente } from './fixturas';
-import { type TextoLeido, leerTextosPdf } from './lecturaPdfPrueba';
+import { FOTO_JPEG, crearPerfilPrueba, registroDocente } from './testing/fixturas';
+import { type TextoLeido, leerTextosPdf } from './testing/lecturaPdfPrueba';
 import { crearConfiguracionCV } from './versionesCV';
 
 async function exportar(perfil: Record<string, unknown>, version: unknown = crearConfiguracionCV(perfil), prepararFoto?: (f: string) => Promise<string | null>) {

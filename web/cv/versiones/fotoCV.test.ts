@@ -1,4 +1,4 @@
-import { FOTO_JPEG } from './fixturas';
+import { FOTO_JPEG } from './testing/fixturas';
 import { fotoComoJPEG } from './fotoCV';
 
 describe('foto del CV', () => {

@@ -1,4 +1,4 @@
-import { crearPerfilPrueba, registroDocente } from './fixturas';
+import { crearPerfilPrueba, registroDocente } from './testing/fixturas';
 import {
   type ConfiguracionCV,
   crearConfiguracionCV,

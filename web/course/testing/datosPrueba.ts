@@ -1,7 +1,7 @@
-import type { EstadoTrabajo } from '../records/estado';
-import { estadoVacio } from '../records/carga';
-import { crearExpedienteVacio } from '../records/expediente';
-import type { Expediente, Modulo, UnidadFormativa } from '../records/tipos';
+import type { EstadoTrabajo } from '../../records/estado';
+import { estadoVacio } from '../../records/carga';
+import { crearExpedienteVacio } from '../../records/expediente';
+import type { Expediente, Modulo, UnidadFormativa } from '../../records/tipos';
 
 // Fixed fixtures for the tests of this area.
 

@@ -5,8 +5,8 @@ import {
   paginasFamilias,
   resultadoDeFamilia,
   RUTAS,
-} from '../../tests/portal/paginas-directorio.mjs';
-import type { PuenteAnfitrion } from '../host/contrato';
+} from '../../../tests/portal/paginas-directorio.mjs';
+import type { PuenteAnfitrion } from '../../host/contrato';
 
 // Test helper: a host bridge whose `velm_request` answers like the portal, from fixed pages, keeping
 // the selected family per session id as the portal keeps it in its session cookie.

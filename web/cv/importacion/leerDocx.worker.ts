@@ -1,5 +1,5 @@
 /// <reference lib="webworker" />
-import { leerTextoDocx, type TextoDocx } from './lectorDocx';
+import { leerTextoDocx, type TextoDocx } from './leerDocx.texto.worker';
 import { type RespuestaTrabajador, respuestaFallida } from './trabajadorCompartido';
 
 // Reads one DOCX file per message and answers each; the page ends it on a failure.

@@ -1,5 +1,5 @@
 /// <reference lib="webworker" />
-import { leerFilasHoja } from './lectorHoja';
+import { leerFilasHoja } from './leerHoja.filas.worker';
 
 // One worker per import: it reads one file, answers once and is ended by the page.
 

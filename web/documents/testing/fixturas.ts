@@ -1,5 +1,5 @@
-import { crearExpedienteVacio } from '../records/expediente';
-import type { EntradaNotas, Expediente, Modulo, UnidadFormativa } from '../records/tipos';
+import { crearExpedienteVacio } from '../../records/expediente';
+import type { EntradaNotas, Expediente, Modulo, UnidadFormativa } from '../../records/tipos';
 
 // Fixed records for the document tests and benchmarks.
 

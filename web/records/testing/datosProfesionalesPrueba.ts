@@ -1,4 +1,4 @@
-import { type DatosProfesionales, datosProfesionalesVacios } from './datosProfesionales';
+import { type DatosProfesionales, datosProfesionalesVacios } from '../datosProfesionales';
 
 /** A complete issuer record on fixed values, with the given fields over it. */
 export function hacerDatosProfesionales(cambios: DatosProfesionales = {}): DatosProfesionales {
