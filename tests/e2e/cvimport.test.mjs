@@ -166,7 +166,7 @@ describe('CV import in Chromium', () => {
         await s.page.getByRole('button', { name: 'Volver', exact: true }).click();
         await s.page.getByRole('button', { name: 'Importar CV' }).click();
       }
-      assert.ok(trabajadores.some((u) => /\/assets\/analisisCV\.worker-[\w-]+\.js$/.test(u)), trabajadores.join(', '));
+      assert.ok(trabajadores.some((u) => /\/assets\/analizarEnSegundoPlano\.worker-[\w-]+\.js$/.test(u)), trabajadores.join(', '));
     } finally {
       await s.cerrar();
     }

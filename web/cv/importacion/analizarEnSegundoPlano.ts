@@ -1,4 +1,4 @@
-import type { PeticionAnalisis } from './analisisCV.worker';
+import type { PeticionAnalisis } from './analizarEnSegundoPlano.worker';
 import { trabajadorCompartido } from './trabajadorCompartido';
 import type { ArchivoCV, ResultadoImportacionCV } from './tiposImportacion';
 
@@ -9,7 +9,7 @@ import type { ArchivoCV, ResultadoImportacionCV } from './tiposImportacion';
 export type AnalizarCV = (texto: string, archivo: ArchivoCV, senal?: AbortSignal) => Promise<ResultadoImportacionCV>;
 
 const pedir = trabajadorCompartido<PeticionAnalisis, ResultadoImportacionCV>(
-  () => new Worker(new URL('./analisisCV.worker.ts', import.meta.url), { type: 'module' }),
+  () => new Worker(new URL('./analizarEnSegundoPlano.worker.ts', import.meta.url), { type: 'module' }),
 );
 
 export const analizarEnSegundoPlano: AnalizarCV = (texto, archivo, senal) => pedir({ texto, archivo }, { senal });
