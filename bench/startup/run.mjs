@@ -1,14 +1,18 @@
 // Start-up benchmark: time from exec to the page's load and to the first paint of its content, and
 // peak memory of the host and of the web view's processes, median of several runs, beside a bare
-// WebKitGTK window loading an empty page. Then a short account of where the web process's memory
-// goes (anonymous memory, file-backed pages, what the page holds).
+// WebKitGTK window loading an empty page and the same bare window loading a static copy of our own
+// first screen (its DOM and style sheet as they are after the first render, no script: the floor of
+// painting that screen). Ours starts twice: on an empty home and on a home holding a teacher's full
+// year (see anioCompleto.mjs). Then a short account of where the web process's memory goes
+// (anonymous memory, file-backed pages, what the page holds).
 // Usage: node bench/startup/run.mjs <build-dir> [runs] [baseline morquil-selftest]   (needs a display:
-// run it under Xvfb)
+// run it under Xvfb; pin it, e.g. taskset -c 0,1, on a shared machine)
 import { spawn } from 'node:child_process';
-import { mkdtempSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
+import { anioCompleto, caracteres } from './anioCompleto.mjs';
 
 const build = process.argv[2] ?? 'build';
 const runs = Number(process.argv[3] ?? 7);
@@ -49,9 +53,8 @@ const CUENTA_PAGINA = `
     imagenes: document.images.length,
   };`;
 
-async function once({ exe, args = [], ours }, cache) {
-  const home = mkdtempSync(join(tmpdir(), 'morquil-bench-'));
-  const started = ahora();
+/** Starts a window on a home folder; its standard output read as JSON lines, its requests answered. */
+function arrancar(exe, args, home, cache) {
   const child = spawn(exe, args, {
     env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: cache ?? join(home, 'cache') },
     stdio: ['pipe', 'pipe', 'ignore'],
@@ -65,14 +68,78 @@ async function once({ exe, args = [], ours }, cache) {
       if (pred(m)) { clearTimeout(timer); resolve(m); }
     });
   });
-  const pedir = (id, js) => {
+  let siguiente = 1;
+  const pedir = (js) => {
+    const id = siguiente++;
     child.stdin.write(JSON.stringify({ id, op: 'eval', js }) + '\n');
-    return esperar((m) => m.id === id, `answer ${id}`).then((m) => m.value);
+    return esperar((m) => m.id === id, `answer ${id}`).then((m) => {
+      if (!m.ok) throw new Error(m.error);
+      return m.value;
+    });
   };
+  return { child, esperar, pedir };
+}
+
+const ESPERAR_PINTADO = `
+  while (!performance.getEntriesByName('morquil:shell-pintado').length) await new Promise((r) => setTimeout(r, 5));`;
+
+/** Closes our window as its close box does and waits until WebKit's processes have written the storage folder. */
+async function cerrar({ child }, home) {
+  child.stdin.write(JSON.stringify({ id: 0, op: 'close' }) + '\n');
+  await new Promise((r) => child.on('exit', r));
+  const marca = `\0HOME=${home}\0`;
+  const quedan = () => readdirSync('/proc').some((pid) => {
+    try { return /^\d+$/.test(pid) && `\0${readFileSync(`/proc/${pid}/environ`, 'latin1')}`.includes(marca); } catch { return false; }
+  });
+  for (const fin = ahora() + 10_000; quedan() && ahora() < fin; ) await new Promise((r) => setTimeout(r, 50));
+}
+
+/**
+ * A home folder whose local storage holds the given texts: ours is started on it once, the texts are
+ * stored by the page's own storage, and the window is closed as a user closes it.
+ */
+async function sembrarCasa(exe, textos) {
+  const home = mkdtempSync(join(tmpdir(), 'morquil-bench-casa-'));
+  const ventana = arrancar(exe, [], home);
+  await ventana.esperar((m) => m.event === 'load-finished', 'load');
+  await ventana.pedir(`${ESPERAR_PINTADO}
+    const textos = ${JSON.stringify(textos)};
+    for (const [clave, texto] of Object.entries(textos)) localStorage.setItem(clave, texto);
+    return true;`);
+  await cerrar(ventana, home);
+  // Only the stored data is kept: a cold start must not find the compositor's shaders of this one.
+  rmSync(join(home, 'cache'), { recursive: true, force: true });
+  return home;
+}
+
+/** Our first screen on an empty home as a static document: its DOM after the first render and its style sheet, no script. */
+async function primeraPantallaEstatica(exe) {
+  const home = mkdtempSync(join(tmpdir(), 'morquil-bench-'));
+  const ventana = arrancar(exe, [], home);
+  await ventana.esperar((m) => m.event === 'load-finished', 'load');
+  const html = await ventana.pedir(`${ESPERAR_PINTADO}
+    const hojas = await Promise.all([...document.querySelectorAll('link[rel=stylesheet]')].map((l) => fetch(l.href).then((r) => r.text())));
+    const copia = document.documentElement.cloneNode(true);
+    for (const n of copia.querySelectorAll('script, link')) n.remove();
+    const estilo = document.createElement('style');
+    estilo.textContent = hojas.join('\\n');
+    copia.querySelector('head').append(estilo);
+    return '<!doctype html>' + copia.outerHTML;`);
+  await cerrar(ventana, home);
+  rmSync(home, { recursive: true, force: true });
+  const archivo = join(mkdtempSync(join(tmpdir(), 'morquil-bench-estatica-')), 'primera-pantalla.html');
+  writeFileSync(archivo, html);
+  return archivo;
+}
+
+async function once({ exe, args = [], ours, casa }, cache) {
+  const home = mkdtempSync(join(tmpdir(), 'morquil-bench-'));
+  if (casa) cpSync(casa, home, { recursive: true });
+  const started = ahora();
+  const { child, esperar, pedir } = arrancar(exe, args, home, cache);
   const cargada = esperar((m) => m.event === 'load-finished', 'load').then(() => ahora());
   const pintado = ours
-    ? cargada.then(() => pedir(1, `
-        while (!performance.getEntriesByName('morquil:shell-pintado').length) await new Promise((r) => setTimeout(r, 5));
+    ? cargada.then(() => pedir(`${ESPERAR_PINTADO}
         return performance.getEntriesByName('morquil:shell-pintado')[0].startTime - performance.getEntriesByType('navigation')[0].loadEventEnd;`))
     : esperar((m) => m.event === 'first-paint', 'first paint').then((m) => m.after_load_ms);
   // Both pages tell how long after their load event they were first drawn; "load finished" is
@@ -80,12 +147,13 @@ async function once({ exe, args = [], ours }, cache) {
   const [loaded, despuesDeCarga] = await Promise.all([cargada, pintado]);
   const painted = loaded + despuesDeCarga;
   await new Promise((r) => setTimeout(r, 1500));  // let the page settle
-  const cuenta = ours ? await pedir(2, CUENTA_PAGINA) : null;
+  const cuenta = ours ? await pedir(CUENTA_PAGINA) : null;
   const host = peakKiB(child.pid).kib;
   const web = children(child.pid).map(peakKiB);
   child.stdin.end();
   child.kill('SIGTERM');
   await new Promise((r) => child.on('exit', r));
+  rmSync(home, { recursive: true, force: true });
   return { ms: loaded - started, paint: painted - started, host, web, cuenta };
 }
 
@@ -130,18 +198,34 @@ function resumen(label, samples, calientes) {
   };
 }
 
+const ejecutable = join(build, 'morquil-selftest');
+const minimo = join(build, 'bench', 'startup', 'minimal_webview');
+const anio = anioCompleto();
+const casaLlena = await sembrarCasa(ejecutable, anio);
+const estatica = await primeraPantallaEstatica(ejecutable);
+
 // An earlier test build of ours may be measured alongside, as the baseline of a change.
 const results = await measure([
-  { label: 'morquil (test build: exec -> app.html)', exe: join(build, 'morquil-selftest'), ours: true },
+  { label: 'morquil (test build: exec -> app.html)', exe: ejecutable, ours: true },
   { label: 'bare WebKitGTK window (empty page)', exe: join(build, 'bench', 'startup', 'minimal_webview'), ours: false },
   // Ours paints without the GL compositor; the same bare window painting that way shows what that
   // choice alone is worth.
   {
     label: 'bare WebKitGTK window without the GL compositor, as ours',
-    exe: join(build, 'bench', 'startup', 'minimal_webview'), args: ['--no-gl-compositing'], ours: false,
+    exe: minimo, args: ['--no-gl-compositing'], ours: false,
+  },
+  {
+    label: 'static first screen: a copy of our first screen, no script, in the bare window painting as ours',
+    exe: minimo, args: ['--no-gl-compositing', '--page', estatica], ours: false,
+  },
+  {
+    label: `morquil with a full year's data (${(caracteres(anio) / 1e6).toFixed(2)} million characters in local storage)`,
+    exe: ejecutable, ours: true, casa: casaLlena,
   },
   ...(baseline ? [{ label: `baseline morquil (${baseline})`, exe: baseline, ours: true }] : []),
 ]);
+rmSync(casaLlena, { recursive: true, force: true });
+rmSync(join(estatica, '..'), { recursive: true, force: true });
 console.log(`start-up benchmark, median of ${runs} runs (peak RSS = VmHWM; anon/file/shmem = RSS at the end)`);
 for (const r of results) {
   console.log(`\n${r.label}`);
@@ -153,7 +237,7 @@ for (const r of results) {
   }
   console.log(`  all processes       : ${mib(r.total)} MiB cold, ${mib(r.warmTotal)} MiB warm`);
 }
-const [nuestro, desnudo, parejo, base] = results;
+const [nuestro, desnudo, parejo, estatico, lleno, base] = results;
 const razon = (a, b) => `${(a / b).toFixed(2)}x`;
 console.log(`\nratios (morquil / bare), cold: first paint ${razon(nuestro.paint, desnudo.paint)}, ` +
   `load ${razon(nuestro.ms, desnudo.ms)}, all processes' peak ${razon(nuestro.total, desnudo.total)}`);
@@ -162,6 +246,11 @@ console.log(`ratios (morquil / bare), warm: first paint ${razon(nuestro.warmPain
 console.log(`ratios (morquil / bare without the GL compositor): first paint ${razon(nuestro.paint, parejo.paint)} cold, ` +
   `${razon(nuestro.warmPaint, parejo.warmPaint)} warm; all processes' peak ${razon(nuestro.total, parejo.total)} cold, ` +
   `${razon(nuestro.warmTotal, parejo.warmTotal)} warm`);
+console.log(`ratios (morquil / static first screen): first paint ${razon(nuestro.paint, estatico.paint)} cold, ` +
+  `${razon(nuestro.warmPaint, estatico.warmPaint)} warm; load ${razon(nuestro.ms, estatico.ms)} cold, ${razon(nuestro.warmMs, estatico.warmMs)} warm`);
+console.log(`ratios (full year / empty home): first paint ${razon(lleno.paint, nuestro.paint)} cold, ` +
+  `${razon(lleno.warmPaint, nuestro.warmPaint)} warm; all processes' peak ${razon(lleno.total, nuestro.total)} cold, ` +
+  `${razon(lleno.warmTotal, nuestro.warmTotal)} warm (${mib(lleno.total)} against ${mib(nuestro.total)} MiB cold)`);
 if (base) {
   console.log(`ratios (baseline / bare), cold: first paint ${razon(base.paint, desnudo.paint)}, all processes' peak ` +
     `${razon(base.total, desnudo.total)}; warm: first paint ${razon(base.warmPaint, desnudo.warmPaint)}, all processes' peak ` +
@@ -179,6 +268,8 @@ if (c) {
   const tamano = (f) => `${f.replace('assets/', '')} ${(statSync(join(dist, f)).size / 1024).toFixed(0)} KiB`;
   const tarde = readdirSync(join(dist, 'assets')).filter((f) => /\.(js|mjs)$/.test(f) && !inicio.includes(`assets/${f}`));
   console.log(`what the page holds: ${c.nodos} elements, ${c.reglas} CSS rules, ${c.imagenes} images`);
+  const l = lleno.cuenta;
+  console.log(`  with the full year: ${l.nodos} elements, ${l.reglas} CSS rules, ${l.imagenes} images`);
   console.log(`  read at start-up: ${inicio.map(tamano).join(', ')}`);
   console.log(`  loaded only on first use (workers, sheet reader, PDF and DOCX libraries): ${tarde.map((f) => tamano(`assets/${f}`)).join(', ')}`);
 }
