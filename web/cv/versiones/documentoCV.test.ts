@@ -23,6 +23,10 @@ describe('reglas de texto del CV', () => {
     expect(recortarTexto(`  ${'x'.repeat(260)}  `, 260)).toBe('x'.repeat(260));
     expect(recortarTexto('x'.repeat(300), 260)).toBe(`${'x'.repeat(260)}…`);
     expect(recortarTexto(null, 10)).toBe('');
+    // the limit counts code points: an emoji across it is kept whole or dropped, never halved
+    expect(recortarTexto(`${'x'.repeat(259)}😀 fin`, 260)).toBe(`${'x'.repeat(259)}😀…`);
+    expect(recortarTexto(`${'x'.repeat(259)}😀`, 260)).toBe(`${'x'.repeat(259)}😀`);
+    expect(recortarTexto(`${'x'.repeat(8)} ${'😀'.repeat(4)}`, 10)).toBe(`${'x'.repeat(8)}…`);
   });
 });
 
@@ -168,6 +172,9 @@ describe('nombre del archivo PDF', () => {
     ['Ana', '', 'CV_Ana_Docente.pdf'],
     ['  ', undefined, 'CV_Perfil_Docente_Docente.pdf'],
     ['María', "O'Neil  Ñúñez", 'CV_Maria_O_Neil_Nunez_Docente.pdf'],
+    ['Łukasz', 'Øster Straße', 'CV_Lukasz_Oster_Strasse_Docente.pdf'],
+    ['Ștefan', 'Wąsowski-Şahin', 'CV_Stefan_Wasowski-Sahin_Docente.pdf'],
+    ['Кирилл', '', 'CV_Perfil_Docente_Docente.pdf'],
   ])('%s + %s', (nombre, apellidos, archivo) => {
     expect(nombreArchivoCV({ informacionPersonal: { nombre, apellidos } })).toBe(archivo);
   });

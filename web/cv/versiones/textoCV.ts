@@ -27,8 +27,10 @@ export function periodoRegistro(registro: Record<string, unknown>): string {
 /** The cleaned text, cut at a word boundary to the limit with "…" when it is longer. */
 export function recortarTexto(valor: unknown, limite: number): string {
   const limpio = limpiarTexto(valor);
-  if (limpio.length <= limite) return limpio;
-  const cortado = limpio.slice(0, limite);
+  // counted in code points, so that a cut never halves an emoji or another pair of surrogates
+  const puntos = [...limpio];
+  if (puntos.length <= limite) return limpio;
+  const cortado = puntos.slice(0, limite).join('');
   const sinUltimaPalabra = cortado.replace(/\s+\S*$/u, '');
   return `${sinUltimaPalabra}…`;
 }
