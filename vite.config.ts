@@ -1,10 +1,12 @@
 import { resolve } from 'node:path';
 import react from '@vitejs/plugin-react';
 import tailwindcss from '@tailwindcss/vite';
-import type { Plugin } from 'vite';
+import { type Plugin, searchForWorkspaceRoot } from 'vite';
 import { defineConfig } from 'vitest/config';
 
 const raiz = resolve(import.meta.dirname, 'web');
+// The CV's font comes from Debian's fonts-liberation2 (scripts/setup.sh installs it); the build copies it.
+const fuentesCV = '/usr/share/fonts/truetype/liberation2';
 
 // Test helpers live in each area's testing/ folder; the page build refuses to take one in.
 const sinAyudasDePrueba: Plugin = {
@@ -23,7 +25,8 @@ export default defineConfig({
   root: raiz,
   base: '/',
   plugins: [react(), tailwindcss(), sinAyudasDePrueba],
-  server: { port: 5173, strictPort: true },
+  resolve: { alias: { '@fuentes-cv': fuentesCV } },
+  server: { port: 5173, strictPort: true, fs: { allow: [searchForWorkspaceRoot(process.cwd()), fuentesCV] } },
   // Workers are module workers: the PDF reader's worker module reads import.meta.
   worker: { format: 'es' },
   build: {

@@ -9,6 +9,7 @@ modo="${1:-run}"
 paquetes_ejecucion=(
   build-essential cmake ninja-build pkg-config ca-certificates openssl
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libcurl4-openssl-dev libssl-dev libidn2-dev nlohmann-json3-dev
+  fonts-liberation2
 )
 paquetes_pruebas=(
   libgtest-dev googletest

@@ -1,6 +1,6 @@
 // CV versions in the built page, in the real Chromium: the whole wizard on a stored profile with a
 // photo, the downloaded PDF read back (its name, sections, page numbers, the photo, a letter outside
-// Helvetica's set), the PDF library fetched only on the first export, and the saved version renamed,
+// Helvetica's set), the PDF library and the font fetched only on the first export, and the saved version renamed,
 // exported again and deleted through the page's dialogs.
 //
 // MORQUIL_DIST=<folder> serves an already built page from that folder instead of dist/.
@@ -49,7 +49,7 @@ describe('CV versions in Chromium', () => {
     const { page } = sesion;
     page.on('pageerror', (e) => errores.push(String(e)));
     page.on('request', (r) => {
-      if (/jspdf/i.test(r.url())) pedidasPdf.push(r.url());
+      if (/jspdf|LiberationSans/i.test(r.url())) pedidasPdf.push(r.url());
     });
     try {
       await page.goto(`${servidor.url}/app.html`);
@@ -88,11 +88,11 @@ describe('CV versions in Chromium', () => {
       );
       assert.equal(imagenes, 1, 'the photo is in the PDF');
       assert.ok(textos.includes('José Luis García-Núñez'));
-      assert.ok(textos.some((t) => t.includes('Politechnika Lódzka')), 'Ł drawn as L');
+      assert.ok(textos.some((t) => t.includes('Politechnika Łódzka')), 'Ł drawn as typed');
       assert.ok(textos.some((t) => t.includes('Tutora de teleformación')));
       assert.ok(!textos.some((t) => t.includes('Gestión administrativa')));
       assert.ok(textos.some((t) => t.includes('2019-09 — Actualidad')));
-      assert.equal(pedidasPdf.length, 1);
+      assert.equal(pedidasPdf.length, 3, 'the library and the two faces of the font');
 
       await page.getByRole('button', { name: 'Volver al perfil' }).click();
       const tarjeta = page.getByRole('listitem', { name: 'CV Madrid' });
@@ -112,7 +112,7 @@ describe('CV versions in Chromium', () => {
       const otra = await descargar(page, () => renombrada.getByRole('button', { name: 'Exportar' }).click());
       assert.equal(otra.nombre, pdf.nombre);
       assert.equal((await leerPdf(otra.ruta)).paginas.length, paginas.length);
-      assert.equal(pedidasPdf.length, 1, 'the library is fetched once');
+      assert.equal(pedidasPdf.length, 3, 'the library and the font are fetched once');
 
       page.once('dialog', async (dialogo) => {
         assert.equal(dialogo.type(), 'confirm');

@@ -81,7 +81,7 @@ describe('CV versions in the real window', () => {
       assert.deepEqual(pdf.paginas.map((p) => p.textos.at(-1)), pdf.paginas.map((_, i) => `Página ${i + 1} de ${pdf.paginas.length}`));
       assert.equal(pdf.imagenes, 1, 'the photo, decoded and re-encoded by WebKit');
       assert.ok(textos.includes('José Luis García-Núñez'));
-      assert.ok(textos.some((t) => t.includes('Politechnika Lódzka')));
+      assert.ok(textos.some((t) => t.includes('Politechnika Łódzka')));
       assert.ok(!textos.some((t) => t.includes('Gestión administrativa')));
 
       await enPagina(host, "pulsar('Volver al perfil'); return true");

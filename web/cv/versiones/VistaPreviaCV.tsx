@@ -3,13 +3,14 @@ import { useMemo } from 'react';
 import type { DocumentoCurriculum } from './documentoCV';
 import { fotoMostrable } from '../../records/perfil';
 import { paginarVistaPrevia } from './paginacionCV';
+import { textoDibujable as d } from './textoPdf';
 import { TEXTOS_DOCUMENTO_CV as TD, TEXTOS_GENERAR_CV as T } from './texts';
 
 export interface VistaPreviaCVProps {
   documento: DocumentoCurriculum;
 }
 
-/** The CV on estimated A4 sheets, with its warnings above. */
+/** The CV on estimated A4 sheets, with its warnings above; each text as the PDF draws it. */
 export function VistaPreviaCV({ documento }: VistaPreviaCVProps) {
   const paginas = useMemo(() => paginarVistaPrevia(documento), [documento]);
   const moderno = documento.configuracion.estilo === 'moderno';
@@ -37,10 +38,10 @@ export function VistaPreviaCV({ documento }: VistaPreviaCVProps) {
             {indice === 0 ? (
               <header className={`mb-6 flex items-start justify-between gap-4 border-b-2 pb-4 ${regla}`}>
                 <div className="min-w-0 space-y-1">
-                  <h3 className={`text-3xl font-bold ${acento}`}>{cabecera.nombre || TD.nombrePorDefecto}</h3>
-                  {cabecera.titular ? <p className="text-lg font-semibold text-slate-700">{cabecera.titular}</p> : null}
-                  {cabecera.contacto ? <p className="text-sm text-slate-600">{cabecera.contacto}</p> : null}
-                  {cabecera.detalles ? <p className="text-sm text-slate-600">{cabecera.detalles}</p> : null}
+                  <h3 className={`text-3xl font-bold ${acento}`}>{d(cabecera.nombre || TD.nombrePorDefecto)}</h3>
+                  {cabecera.titular ? <p className="text-lg font-semibold text-slate-700">{d(cabecera.titular)}</p> : null}
+                  {cabecera.contacto ? <p className="text-sm text-slate-600">{d(cabecera.contacto)}</p> : null}
+                  {cabecera.detalles ? <p className="text-sm text-slate-600">{d(cabecera.detalles)}</p> : null}
                 </div>
                 {foto ? <img src={foto} alt={T.altFoto} className="h-28 w-24 shrink-0 rounded-lg object-cover" /> : null}
               </header>
@@ -48,13 +49,13 @@ export function VistaPreviaCV({ documento }: VistaPreviaCVProps) {
             <div className="flex-1 space-y-5">
               {pagina.secciones.map((seccion) => (
                 <section key={seccion.id} className="space-y-3">
-                  <h4 className={`border-b pb-1 text-xs font-bold uppercase tracking-wider ${tituloSeccion}`}>{seccion.titulo}</h4>
+                  <h4 className={`border-b pb-1 text-xs font-bold uppercase tracking-wider ${tituloSeccion}`}>{d(seccion.titulo)}</h4>
                   {seccion.bloques.map((bloque) => (
                     <div key={bloque.id} className="space-y-0.5">
-                      {bloque.titulo ? <p className="font-bold text-slate-900">{bloque.titulo}</p> : null}
-                      {bloque.subtitulo ? <p className="text-sm text-slate-700">{bloque.subtitulo}</p> : null}
-                      {bloque.meta ? <p className="text-xs text-slate-500">{bloque.meta}</p> : null}
-                      {bloque.texto ? <p className="whitespace-pre-line text-sm text-slate-700">{bloque.texto}</p> : null}
+                      {bloque.titulo ? <p className="font-bold text-slate-900">{d(bloque.titulo)}</p> : null}
+                      {bloque.subtitulo ? <p className="text-sm text-slate-700">{d(bloque.subtitulo)}</p> : null}
+                      {bloque.meta ? <p className="text-xs text-slate-500">{d(bloque.meta)}</p> : null}
+                      {bloque.texto ? <p className="whitespace-pre-line text-sm text-slate-700">{d(bloque.texto)}</p> : null}
                     </div>
                   ))}
                 </section>

@@ -1,11 +1,12 @@
 // @vitest-environment node
 import { exportarCVPdf } from './exportacionCVPdf';
 import { FOTO_JPEG, crearPerfilPrueba, registroDocente } from './testing/fixturas';
+import { fuentesDeDisco } from './testing/fuentesPrueba';
 import { type TextoLeido, leerTextosPdf } from './testing/lecturaPdfPrueba';
 import { crearConfiguracionCV } from './versionesCV';
 
 async function exportar(perfil: Record<string, unknown>, version: unknown = crearConfiguracionCV(perfil), prepararFoto?: (f: string) => Promise<string | null>) {
-  const resultado = await exportarCVPdf(perfil, version, { descargar: false, ...(prepararFoto ? { prepararFoto } : {}) });
+  const resultado = await exportarCVPdf(perfil, version, { descargar: false, cargarFuentes: fuentesDeDisco, ...(prepararFoto ? { prepararFoto } : {}) });
   return { resultado, textos: await leerTextosPdf(resultado.pdf.output('arraybuffer')) };
 }
 
@@ -48,18 +49,27 @@ describe('PDF del CV', () => {
     expect(textos.map((t) => t.texto)).toEqual(['Perfil Docente', 'Docente']);
   });
 
-  it('los caracteres que Helvetica no dibuja se sustituyen y el resto de la línea se lee', async () => {
+  it('los nombres se dibujan como se escriben; lo que la fuente no tiene se sustituye y ninguna palabra se junta', async () => {
     const perfil = crearPerfilPrueba({
-      informacionPersonal: { nombre: 'Łukasz', apellidos: 'Nowak', correo: 'ł@ex.pl' },
-      perfilProfesional: { resumenProfesional: 'Oﬁcina de Győr, Iaşi −2 °C\u200b\tÖl 😀 Кирилл' },
-      otrosDatos: { informacionAdicional: '\uF0B7 Carné B' },
+      informacionPersonal: { nombre: 'Ștefan Łukasz', apellidos: 'Wąsowski-Şahin Győr', correo: 'ł@ex.pl' },
+      perfilProfesional: {
+        resumenProfesional: [
+          '● uno', '▪ dos', '◦ tres', '‣ cuatro', '\uF0A7 cinco', '\uF0D8 seis', '\uF0FC siete', '\uF0B7 ocho',
+          '→ a ✓ b ≥ c ≤ d ⇒ e ⇐ f', 'Iaşi Ağrı −2 °C\u200b\tÖl Кирилл 😀',
+          'l1\u2028l2\u2029l3\u000Bl4\u000Cl5\u0085l6\rl7\r\nl8',
+        ].join('\n'),
+      },
     });
     const { textos } = await exportar(perfil);
-    const todo = unidos(textos);
-    expect(todo).toContain('Lukasz Nowak');
-    expect(todo).toContain('l@ex.pl');
-    expect(todo).toContain('Oficina de Gyor, Iasi -2 °C Öl ? ??????');
-    expect(todo).toContain('• Carné B');
+    const leidos = textos.map((t) => t.texto);
+    expect(leidos[0]).toBe('Ștefan Łukasz Wąsowski-Şahin Győr');
+    expect(leidos).toContain('ł@ex.pl');
+    const desde = leidos.indexOf('● uno');
+    expect(leidos.slice(desde, desde + 18)).toEqual([
+      '● uno', '▪ dos', '◦ tres', '• cuatro', '• cinco', '• seis', '• siete', '• ocho',
+      '→ a • b ≥ c ≤ d -> e <- f', 'Iaşi Ağrı −2 °C Öl Кирилл ?',
+      'l1', 'l2', 'l3', 'l4', 'l5', 'l6', 'l7', 'l8',
+    ]);
   });
 
   it('un nombre, titular y objetivo largos se parten junto a la foto; las secciones empiezan bajo ella', async () => {
@@ -87,7 +97,7 @@ describe('PDF del CV', () => {
     expect(resultado.paginas).toBe(1);
     expect(textos.find((t) => t.texto === 'PERFIL PROFESIONAL')?.y).toBeLessThan(50);
     // the page's own decoder is missing under Node: also no photo, no failure
-    await expect(exportarCVPdf(perfil, crearConfiguracionCV(perfil), { descargar: false })).resolves.toMatchObject({ paginas: 1 });
+    await expect(exportarCVPdf(perfil, crearConfiguracionCV(perfil), { descargar: false, cargarFuentes: fuentesDeDisco })).resolves.toMatchObject({ paginas: 1 });
   });
 
   it('un bloque más alto que una página se parte línea a línea y no pierde ninguna palabra', async () => {

@@ -2,12 +2,14 @@ import type { jsPDF } from 'jspdf';
 import { descargarArchivo } from '../../host/anfitrion';
 import { type DocumentoCurriculum, construirDocumentoCV } from './documentoCV';
 import { type PrepararFoto, fotoComoJPEG } from './fotoCV';
+import { type CargarFuentesCV, type FuentesCV, cargarFuentesCV } from './fuenteCV';
 import { nombreArchivoCV } from './nombreArchivoCV';
 import { TEXTOS_DOCUMENTO_CV as T } from './texts';
 import { unirTextos } from './textoCV';
 import { textoDibujable } from './textoPdf';
 
-// The CV drawn on A4 pages in millimetres, baselines from the top left, with the standard Helvetica.
+// The CV drawn on A4 pages in millimetres, baselines from the top left, in Liberation Sans (Helvetica's
+// widths), embedded in the file with only the glyphs the CV uses.
 
 export interface ResultadoPdfCV {
   pdf: jsPDF;
@@ -20,6 +22,8 @@ export interface OpcionesPdfCV {
   descargar?: boolean;
   /** How the stored photo becomes an image the PDF can hold; the page's image decoder by default. */
   prepararFoto?: PrepararFoto;
+  /** Where the font's two faces come from; the page's own font files by default. */
+  cargarFuentes?: CargarFuentesCV;
 }
 
 type Color = readonly [number, number, number];
@@ -44,20 +48,34 @@ const GRIS_META: Color = [100, 116, 139];
 
 type Estilo = 'normal' | 'bold';
 
+const FAMILIA = 'LiberationSans';
+
+function incrustarFuentes(pdf: jsPDF, fuentes: FuentesCV): void {
+  const caras: [string, string, Estilo][] = [
+    ['LiberationSans-Regular.ttf', fuentes.normal, 'normal'],
+    ['LiberationSans-Bold.ttf', fuentes.negrita, 'bold'],
+  ];
+  for (const [archivo, datos, estilo] of caras) {
+    pdf.addFileToVFS(archivo, datos);
+    pdf.addFont(archivo, FAMILIA, estilo);
+  }
+}
+
 class Lienzo {
   y = Y_INICIO;
 
   constructor(readonly pdf: jsPDF) {}
 
   fuente(estilo: Estilo, tamano: number, color: Color): void {
-    this.pdf.setFont('helvetica', estilo);
+    this.pdf.setFont(FAMILIA, estilo);
     this.pdf.setFontSize(tamano);
     this.pdf.setTextColor(...color);
   }
 
   /** Lines of the text at the current font, split at line feeds and words; at least one line. */
   envolver(texto: string, ancho: number, unaLinea = false): string[] {
-    const limpio = textoDibujable(unaLinea ? texto.replace(/\s*\n\s*/g, ' ') : texto);
+    const dibujable = textoDibujable(texto);
+    const limpio = unaLinea ? dibujable.replace(/\s*\n\s*/g, ' ') : dibujable;
     const lineas = this.pdf.splitTextToSize(limpio, ancho) as string[];
     return lineas.length > 0 ? lineas : [''];
   }
@@ -141,7 +159,7 @@ function numerarPaginas(pdf: jsPDF): number {
   if (total < 2) return total;
   for (let pagina = 1; pagina <= total; pagina += 1) {
     pdf.setPage(pagina);
-    pdf.setFont('helvetica', 'normal');
+    pdf.setFont(FAMILIA, 'normal');
     pdf.setFontSize(8);
     pdf.setTextColor(...GRIS_META);
     pdf.text(T.pagina(pagina, total), X_DERECHA, Y_PIE, { align: 'right' });
@@ -151,12 +169,13 @@ function numerarPaginas(pdf: jsPDF): number {
 
 /** Writes the CV of a profile and a version as an A4 PDF and, unless told not to, downloads it. */
 export async function exportarCVPdf(perfil: unknown, version: unknown, opciones: OpcionesPdfCV = {}): Promise<ResultadoPdfCV> {
-  const { descargar = true, prepararFoto = fotoComoJPEG } = opciones;
-  // the library is a chunk of its own, fetched on the first export only
-  const { jsPDF } = await import('jspdf');
+  const { descargar = true, prepararFoto = fotoComoJPEG, cargarFuentes = cargarFuentesCV } = opciones;
+  // the library is a chunk of its own and the font two files: all fetched on the first export only
+  const [{ jsPDF }, fuentes] = await Promise.all([import('jspdf'), cargarFuentes()]);
   const documento = construirDocumentoCV(perfil, version);
   const foto = documento.cabecera.foto ? await prepararFoto(documento.cabecera.foto).catch(() => null) : null;
   const pdf = new jsPDF({ orientation: 'portrait', unit: 'mm', format: 'a4' });
+  incrustarFuentes(pdf, fuentes);
   const lienzo = new Lienzo(pdf);
   const acento = documento.configuracion.estilo === 'moderno' ? ACENTO_MODERNO : ACENTO_CLASICO;
   dibujarCabecera(lienzo, documento, foto, acento);

@@ -1,15 +1,22 @@
+// @vitest-environment node
+import { rangosCubiertos } from '../../../scripts/cobertura-fuente-cv.mjs';
+import { COBERTURA_FUENTE_CV } from './coberturaFuenteCV';
 import { textoDibujable } from './textoPdf';
 
-describe('texto que dibuja Helvetica', () => {
+describe('texto que dibuja la fuente del CV', () => {
   it.each([
-    ['windows-1252 intacto', 'Año € “así” – — • Œ ž ß Ø', 'Año € “así” – — • Œ ž ß Ø'],
+    ['nombres de toda Europa intactos', 'Ștefan Łukasz Wąsowski-Şahin Győr ı ğ ț ă Ø ß Œ € “así” – —', 'Ștefan Łukasz Wąsowski-Şahin Győr ı ğ ț ă Ø ß Œ € “así” – —'],
     ['acento suelto recompuesto', 'Jose\u0301', 'José'],
-    ['letras sin descomposición', 'Łódź Đakovo ıspanak', 'Lódz Dakovo ispanak'],
-    ['acentos fuera del juego', 'Győr Iaşi Čapek', 'Gyor Iasi Capek'],
-    ['ligaduras y compatibles', 'ﬁn ﬂor ½ ２', 'fin flor ½ 2'],
-    ['guiones y menos', 'a\u2010b\u2011c\u2212d', 'a-b-c-d'],
-    ['anchura cero, controles y tabuladores', 'a\u200bb\u200dc\ufeffd\u0007e\tf\r\ng', 'abcde f\ng'],
-    ['viñeta de Word', '\uF0B7 Moodle', '• Moodle'],
-    ['lo demás', 'Кир 😀 中', '??? ? ?'],
+    ['compatibles', 'ﬀ ２ ㎞', 'ff 2 km'],
+    ['anchura cero, controles y tabuladores', 'a\u200bb\u200dc\ufeffd\u0007e\tf', 'abcde f'],
+    ['separadores de línea', 'a\u2028b\u2029c\u000Bd\u000Ce\u0085f\rg\r\nh', 'a\nb\nc\nd\ne\nf\ng\nh'],
+    ['viñetas de Word y signos sin glifo', '\uF0B7 \uF0A7 \uF0D8 \uF0FC ‣ ✓ ✔', '• • • • • • •'],
+    ['flechas y relaciones sin glifo', '⇒ ⇐ ⩾ ⩽', '-> <- >= <='],
+    ['lo que la fuente ya dibuja', '● ▪ ◦ → ← ≥ ≤ Кир', '● ▪ ◦ → ← ≥ ≤ Кир'],
+    ['lo demás', '😀 中 👍🏽', '? ? ??'],
   ])('%s', (_, entrada, salida) => expect(textoDibujable(entrada)).toBe(salida));
+
+  it('la tabla de cobertura es la de los archivos de la fuente instalados', () => {
+    expect(COBERTURA_FUENTE_CV).toEqual(rangosCubiertos());
+  });
 });

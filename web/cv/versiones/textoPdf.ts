@@ -1,68 +1,75 @@
-// The PDF's standard Helvetica draws only the windows-1252 characters. One character outside them
-// makes the PDF library write the whole line as two-byte codes, which every reader shows as garbage,
-// so each text is brought into that set, character by character, before it is measured and drawn.
+import { COBERTURA_FUENTE_CV } from './coberturaFuenteCV';
+import { letraCercana } from './letrasCercanas';
 
-// windows-1252 bytes 0x80-0x9F that stand for characters beyond Latin-1
-const CP1252_ALTOS = '€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ';
+// The CV's text as its embedded font draws it. The font holds Latin, Greek and Cyrillic letters and
+// the common signs, so names are drawn as typed; only what it lacks (emoji, symbols, the private
+// characters of Word's symbol fonts) is replaced, character by character, by a near sign or "?".
+// The preview shows the same text, so what is seen on screen is what is printed.
 
-// letters and signs that neither compatibility nor accent removal bring into the set
-const SUSTITUTOS: Record<string, string> = {
-  Ł: 'L',
-  ł: 'l',
-  Đ: 'D',
-  đ: 'd',
-  Ħ: 'H',
-  ħ: 'h',
-  ı: 'i',
-  Ŀ: 'L',
-  ŀ: 'l',
-  ŉ: "'n",
-  '\u2010': '-',
-  '\u2011': '-',
-  '\u2012': '-',
-  '\u2015': '-',
-  '\u2212': '-',
-  '\u2043': '-',
-  '\uFE63': '-',
-  '\uFF0D': '-',
-  // the bullet of Word's Symbol font, as it comes out of a pasted or extracted list
-  '\uF0B7': '•',
+/** True when the font has a glyph for the code point. */
+export function fuenteDibuja(codigo: number): boolean {
+  let bajo = 0;
+  let alto = COBERTURA_FUENTE_CV.length - 1;
+  while (bajo <= alto) {
+    const medio = (bajo + alto) >> 1;
+    const [desde, hasta] = COBERTURA_FUENTE_CV[medio] as readonly [number, number];
+    if (codigo < desde) alto = medio - 1;
+    else if (codigo > hasta) bajo = medio + 1;
+    else return true;
+  }
+  return false;
+}
+
+// line and paragraph separators, Word's manual line break, form feed, next line: each ends a line
+const SALTOS = new Set(['\u2028', '\u2029', '\u000B', '\u000C', '\u0085']);
+
+const VINETA = '•';
+
+// signs the font lacks, each with the drawable form nearest to it
+const SUSTITUTOS: Readonly<Record<string, string>> = {
+  ...Object.fromEntries([...'‣⁃◆◇◈◉◘◙▸▹▶▷◂◃◀◁◼◻◾◽⦁⦾⦿⁌⁍❖❑❒❍✦✧✱✲✳✴✵✶✷✸❥❧☐☑☒➢➣➤➥➦➧'].map((c) => [c, VINETA])),
+  ...Object.fromEntries([...'✓✔✅🗸🗹'].map((c) => [c, VINETA])),
+  ...Object.fromEntries([...'⇒⇨⇾⟶⟹⟼➔➙➛➜➝➞➟➠➡➨➩➪➫➬➭➮➯➱⭢⮕↦'].map((c) => [c, '->'])),
+  ...Object.fromEntries([...'⇐⇦⇽⟵⟸⟻⬅⭠↤'].map((c) => [c, '<-'])),
+  ...Object.fromEntries([...'⇔⟷⟺⬌'].map((c) => [c, '<->'])),
+  ...Object.fromEntries([...'⩾≧≽'].map((c) => [c, '>='])),
+  ...Object.fromEntries([...'⩽≦≼'].map((c) => [c, '<='])),
+  ...Object.fromEntries([...'\u2010\u2011\u2012\u2015\u2212\uFE63\uFF0D'].map((c) => [c, '-'])),
 };
 
-function dibujable(caracter: string): boolean {
-  const codigo = caracter.codePointAt(0) ?? 0;
-  if (codigo === 0x0a) return true;
-  if (codigo >= 0x20 && codigo <= 0x7e) return true;
-  if (codigo >= 0xa0 && codigo <= 0xff) return true;
-  return CP1252_ALTOS.includes(caracter);
+/** Word's Symbol and Wingdings characters, mapped into the private area: in a CV, list bullets. */
+function esSimboloWord(codigo: number): boolean {
+  return codigo >= 0xf000 && codigo <= 0xf0ff;
 }
 
 function todoDibujable(texto: string): boolean {
-  return [...texto].every(dibujable);
+  for (const caracter of texto) if (caracter !== '\n' && !fuenteDibuja(caracter.codePointAt(0) ?? 0)) return false;
+  return true;
 }
 
 function sustituir(caracter: string): string {
-  if (dibujable(caracter)) return caracter;
+  const codigo = caracter.codePointAt(0) ?? 0;
+  if (caracter === '\n' || SALTOS.has(caracter)) return '\n';
   if (caracter === '\t') return ' ';
-  if (caracter === '\r') return '';
+  if (esSimboloWord(codigo)) return VINETA;
   // zero-width marks, joiners, direction marks, other controls: nothing to draw
   if (/[\p{Cc}\p{Cf}]/u.test(caracter)) return '';
-  const tabla = SUSTITUTOS[caracter];
+  if (fuenteDibuja(codigo)) return caracter;
+  const tabla = SUSTITUTOS[caracter] ?? letraCercana(caracter);
   if (tabla !== undefined) return tabla;
   const compatible = caracter.normalize('NFKC');
   if (compatible !== caracter && todoDibujable(compatible)) return compatible;
   const sinAcentos = caracter.normalize('NFD').replace(/\p{M}+/gu, '');
   if (sinAcentos !== '' && sinAcentos !== caracter && todoDibujable(sinAcentos)) return sinAcentos;
-  const compatibleSinAcentos = compatible.normalize('NFD').replace(/\p{M}+/gu, '');
-  if (compatibleSinAcentos !== '' && todoDibujable(compatibleSinAcentos)) return compatibleSinAcentos;
+  // a stray accent or a variation selector the font has no glyph for
   if (/\p{M}/u.test(caracter)) return '';
   return '?';
 }
 
-/** The text with every character the standard fonts cannot draw replaced by a near one, or "?". */
+/** The text with line breaks made plain and every character the font cannot draw replaced. */
 export function textoDibujable(texto: string): string {
-  // composed first, so that a letter with a separate accent mark stays one drawable letter
+  // composed first, so that a letter with a separate accent mark stays one letter; a lone CR ends a line
   let resultado = '';
-  for (const caracter of texto.normalize('NFC')) resultado += sustituir(caracter);
+  for (const caracter of texto.normalize('NFC').replace(/\r\n?/g, '\n')) resultado += sustituir(caracter);
   return resultado;
 }

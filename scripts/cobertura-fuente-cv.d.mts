@@ -1,0 +1,3 @@
+export declare const CARPETA_FUENTES_CV: string;
+export declare const ARCHIVOS_FUENTES_CV: string[];
+export declare function rangosCubiertos(archivos?: string[]): [number, number][];
