@@ -10,7 +10,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { abrirNavegador, leerGuardado, servirPaginaConstruida } from './harness.mjs';
-import { FOTO_EN_PAGINA, leerPdf, perfilCV } from './lecturaPdf.mjs';
+import { FOTO_4_3, FOTO_EN_PAGINA, fotoSinDeformar, leerPdf, perfilCV } from './lecturaPdf.mjs';
 
 let servidor;
 let carpeta;
@@ -77,7 +77,7 @@ describe('CV versions in Chromium', () => {
       const pdf = await descargar(page, () => page.getByRole('button', { name: 'Exportar PDF' }).click());
       assert.equal(pdf.nombre, 'CV_Jose_Luis_Garcia-Nunez_Docente.pdf');
       await page.getByRole('status').filter({ hasText: 'PDF generado: CV_Jose_Luis_Garcia-Nunez_Docente.pdf' }).waitFor();
-      const { paginas, imagenes } = await leerPdf(pdf.ruta);
+      const { paginas, imagenes, fotos, dibujadas } = await leerPdf(pdf.ruta);
       const textos = paginas.flatMap((p) => p.textos);
       const titulos = textos.filter((t) => /^[A-ZÁÉÍÓÚ ]+$/.test(t) && t.length > 5);
       assert.deepEqual(titulos, ['PERFIL PROFESIONAL', 'EXPERIENCIA DOCENTE', 'EDUCACIÓN', 'OTROS DATOS']);
@@ -87,6 +87,9 @@ describe('CV versions in Chromium', () => {
         paginas.map((_, i) => `Página ${i + 1} de ${paginas.length}`),
       );
       assert.equal(imagenes, 1, 'the photo is in the PDF');
+      // the 4:3 picture, centre-cropped to the box's proportions: its full height, a narrower width
+      assert.equal(fotos[0].alto, FOTO_4_3.alto);
+      assert.ok(fotoSinDeformar(fotos[0], dibujadas[0]), JSON.stringify({ fotos, dibujadas }));
       assert.ok(textos.includes('José Luis García-Núñez'));
       assert.ok(textos.some((t) => t.includes('Politechnika Łódzka')), 'Ł drawn as typed');
       assert.ok(textos.some((t) => t.includes('Tutora de teleformación')));

@@ -15,7 +15,13 @@ Promise.withResolvers ??= function withResolvers() {
   return { promise, resolve, reject };
 };
 
-/** { paginas: [{ textos: string[] }], imagenes: number } of the PDF at `ruta` (or its bytes). */
+const MM_POR_PUNTO = 25.4 / 72;
+
+/**
+ * { paginas: [{ textos: string[] }], imagenes, fotos, dibujadas } of the PDF at `ruta` (or its bytes):
+ * `fotos` the pixel size of each picture, `dibujadas` each picture's drawn box in millimetres (the
+ * writer leaves its drawing commands uncompressed).
+ */
 export async function leerPdf(rutaOBytes) {
   const pdfjs = await import('pdfjs-dist/legacy/build/pdf.mjs');
   const datos = typeof rutaOBytes === 'string' ? new Uint8Array(await readFile(rutaOBytes)) : rutaOBytes;
@@ -28,23 +34,42 @@ export async function leerPdf(rutaOBytes) {
     paginas.push({ textos: (await pagina.getTextContent()).items.map((i) => i.str).filter(Boolean) });
   }
   await carga.destroy();
-  const imagenes = Buffer.from(datos).toString('latin1').match(/\/Subtype\s*\/Image\b/g)?.length ?? 0;
-  return { paginas, imagenes };
+  const bytes = Buffer.from(datos).toString('latin1');
+  const imagenes = bytes.match(/\/Subtype\s*\/Image\b/g)?.length ?? 0;
+  const fotos = [...bytes.matchAll(/\/Subtype\s*\/Image\s*\/Width\s+(\d+)\s*\/Height\s+(\d+)/g)].map((m) => ({ ancho: Number(m[1]), alto: Number(m[2]) }));
+  const dibujadas = [...bytes.matchAll(/([\d.]+) 0 0 ([\d.]+) ([\d.]+) ([\d.]+) cm\s*\/I\d+ Do/g)].map((m) => ({
+    ancho: Number(m[1]) * MM_POR_PUNTO,
+    alto: Number(m[2]) * MM_POR_PUNTO,
+  }));
+  return { paginas, imagenes, fotos, dibujadas };
 }
 
-// A profile for the CV tests, stored as the page stores it. Its photo is made in the page
-// (FOTO_EN_PAGINA resolves with a PNG data URL) so that the page's own decoder has to read it.
+// A profile for the CV tests, stored as the page stores it. Its photo, a 4:3 landscape picture, is
+// made in the page (FOTO_EN_PAGINA resolves with a PNG data URL) so that the page's own decoder has
+// to read it: a centred amber square on indigo, with a red band at each side edge that the crop to
+// the photo box cuts away.
+export const FOTO_4_3 = { ancho: 400, alto: 300 };
 export const FOTO_EN_PAGINA = String.raw`
 const lienzo = document.createElement('canvas');
-lienzo.width = 60;
-lienzo.height = 80;
+lienzo.width = 400;
+lienzo.height = 300;
 const g = lienzo.getContext('2d');
 g.fillStyle = '#4f46e5';
-g.fillRect(0, 0, 60, 80);
+g.fillRect(0, 0, 400, 300);
+g.fillStyle = '#dc2626';
+g.fillRect(0, 0, 40, 300);
+g.fillRect(360, 0, 40, 300);
 g.fillStyle = '#f59e0b';
-g.fillRect(10, 10, 40, 30);
+g.beginPath();
+g.arc(200, 150, 100, 0, 2 * Math.PI);
+g.fill();
 return lienzo.toDataURL('image/png');
 `;
+
+/** True when a drawn picture fills the CV's 26 × 32 mm box with the proportions of its pixels. */
+export function fotoSinDeformar(foto, dibujada) {
+  return Math.abs(dibujada.ancho - 26) < 0.05 && Math.abs(dibujada.alto - 32) < 0.05 && Math.abs(foto.ancho / foto.alto - 26 / 32) < 1 / foto.alto;
+}
 
 export function perfilCV(foto) {
   const docente = (id, curso, extra = {}) => ({

@@ -1,7 +1,7 @@
 import type { jsPDF } from 'jspdf';
 import { descargarArchivo } from '../../host/anfitrion';
 import { type DocumentoCurriculum, construirDocumentoCV } from './documentoCV';
-import { type PrepararFoto, fotoComoJPEG } from './fotoCV';
+import { CAJA_FOTO_CV as FOTO, type PrepararFoto, fotoComoJPEG } from './fotoCV';
 import { type CargarFuentesCV, type FuentesCV, cargarFuentesCV } from './fuenteCV';
 import { nombreArchivoCV } from './nombreArchivoCV';
 import { TEXTOS_DOCUMENTO_CV as T } from './texts';
@@ -35,7 +35,6 @@ const Y_LIMITE = 282;
 const Y_PIE = 290;
 const ANCHO = 174;
 const ANCHO_JUNTO_FOTO = 139;
-const FOTO = { x: 165, y: 14, ancho: 26, alto: 32 } as const;
 // with a photo the sections start below it
 const Y_BAJO_FOTO = 50;
 
