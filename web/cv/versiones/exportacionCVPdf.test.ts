@@ -110,4 +110,33 @@ describe('PDF del CV', () => {
     expect(palabras.filter((p) => !leidas.has(p))).toEqual([]);
     expect(largo.textos.filter((t) => !t.texto.startsWith('Página ') && t.y > 282)).toEqual([]);
   });
+
+  it('un resumen más largo que una página empieza en la primera, bajo su título', async () => {
+    const lineas = Array.from({ length: 90 }, (_, i) => `Línea ${i + 1} del resumen profesional.`);
+    const perfil = crearPerfilPrueba({ perfilProfesional: { resumenProfesional: lineas.join('\n') } });
+    const { textos } = await exportar(perfil);
+    const titulo = textos.find((t) => t.texto === 'PERFIL PROFESIONAL');
+    const primera = textos.find((t) => t.texto === lineas[0]);
+    expect(titulo?.pagina).toBe(1);
+    expect(primera).toMatchObject({ pagina: 1, y: expect.toSatisfy((y: number) => y > (titulo?.y ?? 0) && y < 60) });
+    expect(textos.filter((t) => t.pagina === 1 && t.texto.startsWith('Línea ')).length).toBeGreaterThan(40);
+  });
+
+  it('ningún título de sección queda solo al pie de una página', async () => {
+    // summaries of growing length put the next title at every height near the foot of page 1
+    const laborales = [{ id: 'l1', puesto: 'Técnica', empresa: 'Acme', descripcion: 'Gestión de equipos. '.repeat(12) }];
+    for (let lineas = 44; lineas <= 60; lineas += 1) {
+      const perfil = crearPerfilPrueba({
+        perfilProfesional: { resumenProfesional: Array.from({ length: lineas }, (_, i) => `r${i}`).join('\n') },
+        experienciaLaboral: laborales,
+        otrosDatos: { permisosConduccion: 'B', informacionAdicional: 'Disponibilidad para viajar.' },
+      });
+      const { textos } = await exportar(perfil);
+      const paginas = Math.max(...textos.map((t) => t.pagina));
+      for (let pagina = 1; pagina <= paginas; pagina += 1) {
+        const ultimo = textos.filter((t) => t.pagina === pagina && !t.texto.startsWith('Página ')).at(-1);
+        expect(TITULOS, `${lineas} líneas, página ${pagina}`).not.toContain(ultimo?.texto);
+      }
+    }
+  }, 60_000);
 });

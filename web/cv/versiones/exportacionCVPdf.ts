@@ -1,6 +1,6 @@
 import type { jsPDF } from 'jspdf';
 import { descargarArchivo } from '../../host/anfitrion';
-import { type DocumentoCurriculum, construirDocumentoCV } from './documentoCV';
+import { type BloqueCurriculum, type DocumentoCurriculum, construirDocumentoCV } from './documentoCV';
 import { CAJA_FOTO_CV as FOTO, type PrepararFoto, fotoComoJPEG } from './fotoCV';
 import { type CargarFuentesCV, type FuentesCV, cargarFuentesCV } from './fuenteCV';
 import { nombreArchivoCV } from './nombreArchivoCV';
@@ -117,39 +117,84 @@ function dibujarCabecera(lienzo: Lienzo, documento: DocumentoCurriculum, foto: s
   }
 }
 
+interface Parte {
+  estilo: Estilo;
+  tamano: number;
+  color: Color;
+  paso: number;
+  lineas: string[];
+}
+
+interface BloqueMedido {
+  partes: Parte[];
+  alto: number;
+}
+
+// from a section title's baseline to its first block's first baseline
+const ALTO_TITULO_SECCION = 8;
+
+function medirBloque(lienzo: Lienzo, bloque: BloqueCurriculum): BloqueMedido {
+  const parte = (estilo: Estilo, tamano: number, color: Color, paso: number, texto: string): Parte => {
+    lienzo.fuente(estilo, tamano, color);
+    return { estilo, tamano, color, paso, lineas: lienzo.envolver(texto, ANCHO) };
+  };
+  const partes = [
+    parte('bold', 10, TITULO_BLOQUE, 4.5, bloque.titulo),
+    parte('normal', 9, TEXTO, 4, bloque.subtitulo),
+    parte('normal', 8, GRIS_META, 3.5, bloque.meta),
+    parte('normal', 9, TEXTO, 4, bloque.texto),
+  ];
+  return { partes, alto: partes.reduce((suma, p) => suma + p.paso * p.lineas.length, 0) + 6 };
+}
+
+/**
+ * Whether the block is taller than a page, and so split line by line; the first block of a section
+ * shares its page with the section's title.
+ */
+function seParte(bloque: BloqueMedido, primeroDeSeccion: boolean): boolean {
+  return Y_INICIO + (primeroDeSeccion ? ALTO_TITULO_SECCION : 0) + bloque.alto > Y_LIMITE;
+}
+
+/** The height from the block's top through its first line that shows something. */
+function altoHastaPrimeraLinea(bloque: BloqueMedido): number {
+  let alto = 0;
+  for (const { paso, lineas } of bloque.partes) {
+    for (const linea of lineas) {
+      alto += paso;
+      if (linea) return alto;
+    }
+  }
+  return alto;
+}
+
+function dibujarBloque(lienzo: Lienzo, bloque: BloqueMedido, partir: boolean): void {
+  // a block that is split anyway starts right where it is, on the current page
+  if (!partir && lienzo.y + bloque.alto > Y_LIMITE) lienzo.nuevaPagina();
+  for (const { estilo, tamano, color, paso, lineas } of bloque.partes) {
+    lienzo.fuente(estilo, tamano, color);
+    lienzo.lineas(lineas, paso, partir);
+  }
+  lienzo.y += 5;
+}
+
 function dibujarSecciones(lienzo: Lienzo, documento: DocumentoCurriculum, acento: Color): void {
   const { pdf } = lienzo;
   for (const seccion of documento.secciones) {
-    if (lienzo.y + 18 > Y_LIMITE) lienzo.nuevaPagina();
+    const bloques = seccion.bloques.map((b) => medirBloque(lienzo, b));
+    const primero = bloques[0];
+    // a title never stands alone at a page's foot: it goes with its first block, or with that
+    // block's first line when the block is split anyway
+    const primeroSeParte = primero !== undefined && seParte(primero, true);
+    const bajoTitulo = !primero ? 0 : primeroSeParte ? altoHastaPrimeraLinea(primero) : primero.alto;
+    if (lienzo.y + ALTO_TITULO_SECCION + bajoTitulo > Y_LIMITE) lienzo.nuevaPagina();
     lienzo.fuente('bold', 12, acento);
     pdf.text(textoDibujable(seccion.titulo.toLocaleUpperCase('es-ES')), X, lienzo.y);
     lienzo.y += 2;
     pdf.setDrawColor(...acento);
     pdf.setLineWidth(0.2);
     pdf.line(X, lienzo.y, X_DERECHA, lienzo.y);
-    lienzo.y += 6;
-    for (const bloque of seccion.bloques) {
-      lienzo.fuente('bold', 10, TITULO_BLOQUE);
-      const titulo = lienzo.envolver(bloque.titulo, ANCHO);
-      lienzo.fuente('normal', 9, TEXTO);
-      const subtitulo = lienzo.envolver(bloque.subtitulo, ANCHO);
-      const texto = lienzo.envolver(bloque.texto, ANCHO);
-      lienzo.fuente('normal', 8, GRIS_META);
-      const meta = lienzo.envolver(bloque.meta, ANCHO);
-      const alto = 4.5 * titulo.length + 4 * subtitulo.length + 3.5 * meta.length + 4 * texto.length + 6;
-      if (lienzo.y + alto > Y_LIMITE) lienzo.nuevaPagina();
-      // only a block taller than a whole page is split, line by line, so that none of it is lost
-      const partir = Y_INICIO + alto > Y_LIMITE;
-      lienzo.fuente('bold', 10, TITULO_BLOQUE);
-      lienzo.lineas(titulo, 4.5, partir);
-      lienzo.fuente('normal', 9, TEXTO);
-      lienzo.lineas(subtitulo, 4, partir);
-      lienzo.fuente('normal', 8, GRIS_META);
-      lienzo.lineas(meta, 3.5, partir);
-      lienzo.fuente('normal', 9, TEXTO);
-      lienzo.lineas(texto, 4, partir);
-      lienzo.y += 5;
-    }
+    lienzo.y += ALTO_TITULO_SECCION - 2;
+    bloques.forEach((bloque, i) => dibujarBloque(lienzo, bloque, i === 0 ? primeroSeParte : seParte(bloque, false)));
   }
 }
 
