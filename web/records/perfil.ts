@@ -269,7 +269,9 @@ function idDe(registro: RegistroPerfil): string {
  */
 export function repararIdsPerfil(perfil: PerfilDocente, crearId: (prefijo: string) => string = crearIdRegistro): PerfilDocente {
   const reparado = { ...perfil };
-  for (const lista of listasPerfil) {
+  // the CV versions too: every action of their list finds a version by its id
+  const listas: [ListaPerfil | 'curriculums', string][] = [...listasPerfil.map((l): [ListaPerfil, string] => [l, l]), ['curriculums', 'cv']];
+  for (const [lista, prefijo] of listas) {
     const vistos = new Set<string>();
     reparado[lista] = perfil[lista]
       .filter((registro) => !Array.isArray(registro))
@@ -279,7 +281,7 @@ export function repararIdsPerfil(perfil: PerfilDocente, crearId: (prefijo: strin
           vistos.add(id);
           return registro;
         }
-        do id = crearId(lista);
+        do id = crearId(prefijo);
         while (vistos.has(id));
         vistos.add(id);
         return { ...registro, id };

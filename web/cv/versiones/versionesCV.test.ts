@@ -1,3 +1,4 @@
+import { perfilDesdeCopia, perfilVacio } from '../../records/perfil';
 import { crearPerfilPrueba, registroDocente } from './testing/fixturas';
 import {
   type ConfiguracionCV,
@@ -121,5 +122,31 @@ describe('versiones del CV', () => {
     renombrarVersionCV(perfil, 'cv_x', 'Z');
     eliminarVersionCV(perfil, 'cv_x');
     expect(perfil).toEqual(copia);
+  });
+
+  it('una versión sin id utilizable recibe uno estable al restaurar, y renombrar, duplicar y eliminar la encuentran', () => {
+    const copia = {
+      perfilDocente: crearPerfilPrueba({
+        curriculums: [{ id: 'cv_bueno', nombre: 'Buena' }, { nombre: 'Sin id' }, { id: '', nombre: 'Vacío' }, { id: 7, nombre: 'Número' }, { id: 'cv_bueno', nombre: 'Repetida' }],
+      }),
+    };
+    const perfil = perfilDesdeCopia(copia, perfilVacio());
+    const ids = versiones(perfil).map((v) => v.id);
+    expect(ids[0]).toBe('cv_bueno');
+    expect(new Set(ids).size).toBe(5);
+    for (const id of ids.slice(1)) expect(id).toMatch(/^cv_\d+_[0-9a-z]{0,6}$/);
+    // the id a screen reads from the normalised version is the stored one
+    expect(versiones(perfil).map((v) => normalizarConfiguracionCV(v, perfil).id)).toEqual(ids);
+
+    const [, sinId, vacio, numero] = ids as [string, string, string, string, string];
+    const renombrado = renombrarVersionCV(perfil, sinId, 'Con id');
+    expect(versiones(renombrado).map((v) => v.nombre)).toEqual(['Buena', 'Con id', 'Vacío', 'Número', 'Repetida']);
+    const duplicado = duplicarVersionCV(renombrado, vacio);
+    expect(versiones(duplicado).map((v) => v.nombre).at(-1)).toBe('Vacío (copia)');
+    const eliminado = eliminarVersionCV(duplicado, numero);
+    expect(versiones(eliminado).map((v) => v.nombre)).toEqual(['Buena', 'Con id', 'Vacío', 'Repetida', 'Vacío (copia)']);
+    // saving the opened version replaces it instead of adding a second copy
+    const abierta = normalizarConfiguracionCV(versiones(eliminado)[1], eliminado);
+    expect(versiones(guardarVersionCV(eliminado, { ...abierta, nombre: 'Guardada' })).map((v) => v.nombre)).toEqual(['Buena', 'Guardada', 'Vacío', 'Repetida', 'Vacío (copia)']);
   });
 });
