@@ -118,6 +118,18 @@ describe('asistente del CV', () => {
     expect(ultimaGuardada().textosPersonalizados).toEqual({ 'perfil:principal': 'Diez años formando adultos.\nCoordinar acciones formativas.!' });
   });
 
+  it('una sección sin registros que aún guarda ids seleccionados deja quitarlos', async () => {
+    const { usuario, ultimaGuardada } = abrir({ ...crearConfiguracionCV(perfil), registros: { ...crearConfiguracionCV(perfil).registros, laboral: ['l-borrado', 'l-otro'] } });
+    await irAlPaso(usuario, 3);
+    await usuario.click(boton(/Experiencia laboral/));
+    expect(boton(/Experiencia laboral/)).toHaveTextContent('2 seleccionados');
+    expect(screen.getByText(T.sinRegistros)).toBeInTheDocument();
+    await usuario.click(boton(T.deseleccionarTodos));
+    expect(boton(/Experiencia laboral/)).toHaveTextContent('0 seleccionados');
+    await usuario.click(boton(T.guardarBorrador));
+    expect(ultimaGuardada().registros.laboral).toEqual([]);
+  });
+
   it('sin «Experiencia docente» el paso 3 abre con todo cerrado; los estilos se eligen en el paso 4', async () => {
     const { usuario, ultimaGuardada } = abrir();
     await irAlPaso(usuario, 2);

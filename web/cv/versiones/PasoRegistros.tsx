@@ -46,7 +46,9 @@ const AREA = 'w-full rounded-xl border border-slate-300 p-2 text-sm text-slate-9
 function RegistrosLista({ perfil, configuracion, cambiar, seccion }: PasoRegistrosProps & { seccion: IdSeccionListaCV }) {
   const registros = registrosSeccion(perfil, seccion);
   const lista = configuracion.registros[seccion] ?? [];
-  if (registros.length === 0) return <p className="text-sm text-slate-600">{T.sinRegistros}</p>;
+  const sinRegistros = <p className="text-sm text-slate-600">{T.sinRegistros}</p>;
+  // a version may still list records deleted from the profile: the buttons stay to clear them
+  if (registros.length === 0 && lista.length === 0) return sinRegistros;
   return (
     <div className="space-y-3">
       <div className="flex flex-wrap gap-2">
@@ -57,6 +59,7 @@ function RegistrosLista({ perfil, configuracion, cambiar, seccion }: PasoRegistr
           {T.deseleccionarTodos}
         </Boton>
       </div>
+      {registros.length === 0 ? sinRegistros : null}
       {registros.map((registro) => {
         const id = idDe(registro);
         const titulo = tituloRegistroCV(seccion, registro);
