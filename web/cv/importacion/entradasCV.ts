@@ -1,4 +1,5 @@
 import { esLineaFecha, patronRango } from './fechasCV';
+import { IndicePatrones, IndiceSubcadenas } from './indiceFormas';
 import { clase, sinExtremos } from './recortes';
 import { normalizarComparacion, normalizarLinea } from './textoCV';
 
@@ -69,14 +70,21 @@ export function detectarPuestoEmpresa(entrada: readonly string[]): PuestoEmpresa
 
 /** Drops lines with no words, seen before, or (when long) inside or around one kept. */
 export function quitarRepetidas(lineas: readonly string[]): string[] {
-  const formas: string[] = [];
+  const vistas = new Set<string>();
+  const dentroDe = new IndiceSubcadenas();
+  const alrededorDe = new IndicePatrones();
   return lineas.filter((linea) => {
     const forma = normalizarComparacion(linea);
     const repetida =
       forma === '' ||
-      formas.includes(forma) ||
-      (forma.length > 25 && formas.some((f) => f.includes(forma) || forma.includes(f)));
-    if (!repetida) formas.push(forma);
+      vistas.has(forma) ||
+      (forma.length > 25 && (dentroDe.contiene(forma) || alrededorDe.algunaDentro(forma)));
+    if (!repetida) {
+      vistas.add(forma);
+      // only a kept form longer than 25 characters can hold a candidate that is tested
+      if (forma.length > 25) dentroDe.anadir(forma);
+      alrededorDe.anadir(forma);
+    }
     return !repetida;
   });
 }
