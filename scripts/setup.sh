@@ -34,12 +34,16 @@ if ((${#faltan[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_si_hace_falta[@]}" apt-get install -y -q --no-install-recommends "${faltan[@]}"
 fi
 
-# The real-window tests type decimals under a Spanish desktop locale too.
-if [[ "$modo" == "test" ]] && ! locale -a 2>/dev/null | grep -qix 'es_ES.utf8'; then
-  echo "== Generando la configuración regional es_ES.UTF-8"
-  sudo_si_hace_falta=()
-  [[ $(id -u) -ne 0 ]] && sudo_si_hace_falta=(sudo)
-  "${sudo_si_hace_falta[@]}" localedef -i es_ES -f UTF-8 es_ES.UTF-8
+# The real-window tests type decimals and dates under a Spanish and an English desktop locale too.
+if [[ "$modo" == "test" ]]; then
+  for regional in es_ES en_US; do
+    if ! locale -a 2>/dev/null | grep -qix "$regional.utf8"; then
+      echo "== Generando la configuración regional $regional.UTF-8"
+      sudo_si_hace_falta=()
+      [[ $(id -u) -ne 0 ]] && sudo_si_hace_falta=(sudo)
+      "${sudo_si_hace_falta[@]}" localedef -i "$regional" -f UTF-8 "$regional.UTF-8"
+    fi
+  done
 fi
 
 # Node.js 20.19 or newer is needed for the page build (Debian 12's own nodejs 18 is too old).

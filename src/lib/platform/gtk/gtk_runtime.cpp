@@ -161,6 +161,10 @@ Result<void> Host::create() {
     webkit_security_manager_register_uri_scheme_as_secure(security, std::string(assets::kPageScheme).c_str());
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, std::string(assets::kPageScheme).c_str());
     connect<&Host::download_cb>(context_.get(), "download-started", this);
+    // The page is Spanish whatever the desktop: its date and month fields, and Intl without a locale,
+    // take the es-ES forms (day/month/year) instead of the process locale's (12/17/2026 under C).
+    const gchar* const languages[] = {"es-ES", nullptr};
+    webkit_web_context_set_preferred_languages(context_.get(), languages);
 
     // The bridge: injected at document start in the top frame of the page's own origin only.
     content_ = GObjectPtr<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());

@@ -1,0 +1,104 @@
+// Dates typed with real keys into the real window, under the desktop locales a Spanish teacher may
+// have. WebKit's date and month fields take their order and month names from the web view's
+// language, which followed the process locale: under C.UTF-8 or en_US.UTF-8 the invoice's "Fecha"
+// read 12/17/2026 and 5/3/2026 typed for 5 March was stored as 3 May. The window is Spanish in any
+// locale: day/month/year and Spanish month names, stored as the ISO texts.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { describe, test } from 'node:test';
+import { EXECUTABLE, freshHome } from './driver.mjs';
+import {
+  SIN_XDOTOOL,
+  abrirHerramienta,
+  abrirHost,
+  enPagina,
+  esperar,
+  esperarShell,
+  esperarTexto,
+  puntoEnPantalla,
+  terminarHost,
+  xdotool,
+} from '../host-e2e-portal/pagina.mjs';
+
+assert.ok(EXECUTABLE && existsSync(EXECUTABLE), 'MORQUIL_SELFTEST_EXE must name the test build');
+
+const instaladas = execFileSync('locale', ['-a'], { encoding: 'utf8' }).toLowerCase().split('\n');
+const LOCALES = ['C.UTF-8', 'en_US.UTF-8', 'es_ES.UTF-8'].map((locale) => {
+  const nombre = locale.toLowerCase().replace('utf-8', 'utf8');
+  return [locale, SIN_XDOTOOL || (instaladas.includes(nombre) ? false : `the ${locale} locale is not installed`)];
+});
+
+const pausa = (ms) => new Promise((r) => setTimeout(r, ms));
+// A part of a date field takes the keys typed within a second as one entry (the start of a month
+// name, the digits of a year), Escape included: a pause longer than that starts a new entry.
+const PAUSA_ENTRE_TECLAS = 1100;
+// The window has painted what the last key did (the web view takes keys between frames).
+const asentado = async (host) => {
+  await host.eval('await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))); return true');
+  await pausa(250);
+};
+
+/** Clicks the first part of a field (the day, or the month of a month field) and types there with real keys. */
+async function teclear(host, control, ...pasos) {
+  await enPagina(host, `(${control}).scrollIntoView({ block: 'center' }); return true`);
+  xdotool('mousemove', ...(await puntoEnPantalla(host, control)), 'click', '1');
+  await esperar(host, `return document.activeElement === (${control})`, 'the field to take the focus');
+  // a date field's click opens the calendar, which takes the keys: closed, the keys go to the field
+  await asentado(host);
+  xdotool('key', 'Escape');
+  await pausa(PAUSA_ENTRE_TECLAS);
+  for (const paso of pasos) {
+    await asentado(host);
+    if (paso.tecla) {
+      xdotool('key', paso.tecla);
+    } else {
+      xdotool('type', '--delay', '40', paso);
+      await pausa(PAUSA_ENTRE_TECLAS);
+    }
+  }
+}
+
+const guardado = (host, clave) => enPagina(host, `return leerGuardado(${JSON.stringify(clave)})`).then(JSON.parse);
+
+describe('dates in the real window', () => {
+  for (const [locale, skip] of LOCALES) {
+    test(`under ${locale}: the invoice date and a profile month read and take the Spanish order`, { skip }, async () => {
+      const host = await abrirHost({ ...freshHome(), LANG: locale, LC_ALL: locale });
+      try {
+        await esperarShell(host);
+        await enPagina(host, "pulsar('Nuevo expediente'); return true");
+        await esperar(host, "return campo('Nombre aula').value === 'Nueva aula'", 'the new course file editor');
+        await enPagina(host, "pulsar('Guardar y cerrar'); return true");
+        const expediente = await enPagina(host, "return JSON.parse(leerGuardado('morquil_expedientes'))[0].id");
+
+        // "05/03/2026" is the 5th of March: typed from the day, part by part.
+        await abrirHerramienta(host, 'Área profesional', 'Facturación');
+        await esperar(host, "return pulsar('Nuevo documento')", 'the invoicing screen');
+        await esperar(host, "return !!campo('Fecha')", 'the invoice editor');
+        await enPagina(host, `rellenar('Expediente de origen', ${JSON.stringify(expediente)}); return true`);
+        await teclear(host, "campo('Fecha')", '05/03/2026');
+        await esperar(host, "return campo('Fecha').value === '2026-03-05'", 'the typed date');
+        await enPagina(host, "pulsar('Guardar documento'); return true");
+        await esperarTexto(host, 'Vista previa de R/001');
+        const [factura] = await guardado(host, 'morquil_facturas');
+        assert.equal(factura.fecha, '2026-03-05');
+
+        // A month field offers the Spanish month names: "ago" is August.
+        await abrirHerramienta(host, 'Centros y docencia', 'Perfil Docente');
+        await esperarTexto(host, 'Progreso del perfil');
+        await esperar(host, "todos('h2 button').find((b) => textoDe(b).startsWith('Experiencia docente')).click(); return true", 'the profile screen');
+        await enPagina(host, "pulsar('Añadir experiencia docente'); return true");
+        await esperar(host, "return !!campo('Fecha de inicio')", 'the record editor');
+        await teclear(host, "campo('Fecha de inicio')", 'ago', { tecla: 'Right' }, '2026');
+        await esperar(host, "return campo('Fecha de inicio').value === '2026-08'", 'the typed month');
+        await enPagina(host, "pulsar('Guardar registro'); return true");
+        await esperar(host, "return JSON.parse(leerGuardado('morquil_perfil_docente')).experienciaDocente.length === 1", 'the record');
+        assert.equal((await guardado(host, 'morquil_perfil_docente')).experienciaDocente[0].fechaInicio, '2026-08');
+        assert.equal(await host.eval('return navigator.language'), 'es-ES');
+      } finally {
+        await terminarHost(host);
+      }
+    });
+  }
+});
