@@ -9,6 +9,7 @@ import { textos as TEXTOS_CENTROS } from '../directory/texts';
 import type { Escritor } from '../records/persistencia';
 import { escritorLocal } from '../records/persistencia';
 import { perfilVacio } from '../records/perfil';
+import { TEXTOS_DATOS_PERSONALES } from '../issuer/texts';
 import { TEXTOS_PERFIL_DOCENTE } from '../profile/texts';
 import { AplicacionPrincipal } from './AplicacionPrincipal';
 import { ENTRADAS, GRUPOS, TEXTOS_SHELL } from './texts';
@@ -115,6 +116,48 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
     act(() => vi.advanceTimersByTime(450));
     expect(indicador).toHaveTextContent(TEXTOS_PERFIL_DOCENTE.guardado);
     expect(screen.queryByRole('alert')).not.toBeInTheDocument();
+  });
+
+  it('with only the course files refused, the profile and the issuer data still read as saved; the banner stays', async () => {
+    const local = escritorLocal();
+    const escritor: Escritor = (campo, valor) => (campo === 'expedientes' ? { ok: false, motivo: 'cuota' } : local(campo, valor));
+    localStorage.setItem(CLAVES.expedientes, JSON.stringify([{ id: 'A' }]));
+    render(<AplicacionPrincipal escritor={escritor} />);
+    const banner = 'el almacenamiento local de la aplicación está lleno';
+    expect(screen.getByRole('alert')).toHaveTextContent(banner);
+
+    fireEvent.click(grupo(GRUPOS.centros));
+    fireEvent.click(entrada(ENTRADAS.perfilDocente.titulo));
+    const indicador = await screen.findByRole('status');
+    expect(indicador).toHaveTextContent(TEXTOS_PERFIL_DOCENTE.guardado);
+    vi.useFakeTimers();
+    fireEvent.change(screen.getByLabelText('Nombre'), { target: { value: 'Ana' } });
+    act(() => vi.advanceTimersByTime(450));
+    expect(indicador).toHaveTextContent(TEXTOS_PERFIL_DOCENTE.guardado);
+    expect(JSON.parse(localStorage.getItem(CLAVES.perfilDocente) ?? '{}').informacionPersonal.nombre).toBe('Ana');
+    vi.useRealTimers();
+
+    fireEvent.click(grupo(GRUPOS.profesional));
+    fireEvent.click(entrada(ENTRADAS.datosPersonales.titulo));
+    const guardar = await screen.findByRole('button', { name: TEXTOS_DATOS_PERSONALES.guardar });
+    fireEvent.change(screen.getByLabelText('Nombre'), { target: { value: 'Ana' } });
+    fireEvent.click(guardar);
+    expect(await screen.findByText(TEXTOS_DATOS_PERSONALES.guardado)).toBeInTheDocument();
+    expect(JSON.parse(localStorage.getItem(CLAVES.datosProfesionales) ?? '{}').nombre).toBe('Ana');
+    expect(screen.getByRole('alert')).toHaveTextContent(banner);
+  });
+
+  it('the issuer data never read "Guardado" while their own write is refused', async () => {
+    const local = escritorLocal();
+    const escritor: Escritor = (campo, valor) => (campo === 'datosProfesionales' ? { ok: false, motivo: 'cuota' } : local(campo, valor));
+    render(<AplicacionPrincipal escritor={escritor} />);
+    fireEvent.click(grupo(GRUPOS.profesional));
+    fireEvent.click(entrada(ENTRADAS.datosPersonales.titulo));
+    const guardar = await screen.findByRole('button', { name: TEXTOS_DATOS_PERSONALES.guardar });
+    fireEvent.change(screen.getByLabelText('Nombre'), { target: { value: 'Ana' } });
+    fireEvent.click(guardar);
+    expect(await screen.findByRole('alert')).toHaveTextContent('el almacenamiento local de la aplicación está lleno');
+    expect(screen.queryByText(TEXTOS_DATOS_PERSONALES.guardado)).not.toBeInTheDocument();
   });
 
   it('the notice survives a full screen and the way back', async () => {

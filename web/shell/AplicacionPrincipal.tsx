@@ -37,7 +37,7 @@ export function AplicacionPrincipal({ estadoInicial = cargarEstado, escritor }: 
   const [pantalla, setPantalla] = useState<Pantalla>('panel');
   const [vistaPreviaHTML, setVistaPreviaHTML] = useState('');
   const [tituloVistaPrevia, setTituloVistaPrevia] = useState('');
-  const { fallo: falloAlmacen, guardarAlMostrar } = usePersistencia(estado, escritor);
+  const { fallo: falloAlmacen, rechazados, guardarAlMostrar } = usePersistencia(estado, escritor);
 
   const cambiar = useCallback<CambiarEstado>((cambio) => setEstado((previo) => mantenerSeleccion(cambio(previo))), []);
   const abrirVistaPrevia = useCallback((titulo: string, html: string) => {
@@ -103,14 +103,14 @@ export function AplicacionPrincipal({ estadoInicial = cargarEstado, escritor }: 
                 cambiar((e) => ({ ...e, datosProfesionales }));
               }}
               onVolver={volver}
-              almacenamientoFallido={falloAlmacen !== null}
+              almacenamientoFallido={rechazados.includes('datosProfesionales')}
             />
           ) : pantalla === 'perfilDocente' ? (
             <PantallaPerfilDocente
               perfil={estado.perfil}
               onChange={(perfil) => cambiar((e) => ({ ...e, perfil }))}
               onVolver={volver}
-              almacenamientoFallido={falloAlmacen !== null}
+              almacenamientoFallido={rechazados.includes('perfil')}
             />
           ) : (
             <PanelPrincipal

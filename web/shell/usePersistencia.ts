@@ -1,14 +1,27 @@
-import { useEffect, useRef, useState } from 'react';
+import { useEffect, useMemo, useRef, useState } from 'react';
 import { alCerrarVentana } from '../host/cierre';
 import type { EstadoTrabajo } from '../records/estado';
 import { entregarPendientes } from '../ui/entregaTrasPintar';
-import { type EscrituraDiferida, type Escritor, crearEscrituraDiferida, escritorLocal } from '../records/persistencia';
+import {
+  type CampoGuardado,
+  type EscrituraDiferida,
+  type Escritor,
+  type ResultadoGuardado,
+  crearEscrituraDiferida,
+  escritorLocal,
+} from '../records/persistencia';
 
 export interface Persistencia {
   /** The reason of the last refused write, or null while everything written was stored. */
   fallo: string | null;
+  /** The stored states whose last write was refused: each screen's own save mark follows its own. */
+  rechazados: readonly CampoGuardado[];
   /** The next change is written right after its display, not after the pause (an explicit save). */
   guardarAlMostrar: () => void;
+}
+
+function mismosFallos(a: ResultadoGuardado['fallos'], b: ResultadoGuardado['fallos']): boolean {
+  return a.length === b.length && a.every((f, i) => f.campo === b[i]?.campo && f.motivo === b[i]?.motivo);
 }
 
 /**
@@ -18,10 +31,14 @@ export interface Persistencia {
  * tried again with the next change or flush.
  */
 export function usePersistencia(estado: EstadoTrabajo, escritor?: Escritor): Persistencia {
-  const [fallo, setFallo] = useState<string | null>(null);
+  const [fallos, setFallos] = useState<ResultadoGuardado['fallos']>([]);
   const [escritura] = useState<EscrituraDiferida>(() =>
-    crearEscrituraDiferida(escritor ?? escritorLocal(), (fallos) => setFallo(fallos[0]?.motivo ?? null)),
+    crearEscrituraDiferida(escritor ?? escritorLocal(), (nuevos) =>
+      // the same refusals again keep the same list, so the screens are not drawn anew for nothing
+      setFallos((previos) => (mismosFallos(previos, nuevos) ? previos : nuevos)),
+    ),
   );
+  const rechazados = useMemo(() => fallos.map((f) => f.campo), [fallos]);
 
   useEffect(() => {
     // A field's last letters may still wait to be handed over: they reach the state, and so the
@@ -58,5 +75,5 @@ export function usePersistencia(estado: EstadoTrabajo, escritor?: Escritor): Per
     inmediata.current = true;
   });
 
-  return { fallo, guardarAlMostrar };
+  return { fallo: fallos[0]?.motivo ?? null, rechazados, guardarAlMostrar };
 }
