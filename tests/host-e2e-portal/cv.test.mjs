@@ -1,16 +1,21 @@
 // CV versions in the real window: the whole wizard on a stored profile with a photo, the PDF that
 // WebKit downloads into the Downloads folder read back, then the saved version renamed through
-// WebKit's own text prompt (typed with xdotool) and deleted through the native question.
+// WebKit's own text prompt (typed with xdotool) and deleted through the native question; and one
+// export of a CV with a Romanian and Polish name, a 4:3 photo, a long summary and Word's bullets,
+// read back and drawn as pictures (pdftoppm) for a look.
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
-import { existsSync, statSync } from 'node:fs';
-import { join } from 'node:path';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { existsSync, mkdirSync, readdirSync, statSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { describe, test } from 'node:test';
-import { FOTO_EN_PAGINA, leerPdf, perfilCV } from '../e2e/lecturaPdf.mjs';
+import { FOTO_EN_PAGINA, fotoSinDeformar, leerPdf, perfilCV } from '../e2e/lecturaPdf.mjs';
 import { EXECUTABLE, freshHome } from '../host-e2e/driver.mjs';
-import { SIN_XDOTOOL, abrirHerramienta, abrirHost, enPagina, esperar, esperarShell, esperarTexto, terminarHost } from './pagina.mjs';
+import { CAPTURAS, SIN_XDOTOOL, abrirHerramienta, abrirHost, enPagina, esperar, esperarShell, esperarTexto, terminarHost } from './pagina.mjs';
 
 assert.ok(EXECUTABLE && existsSync(EXECUTABLE), 'MORQUIL_SELFTEST_EXE must name the test build');
+
+const RAIZ = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 
 const cargas = (host) => host.events.filter((e) => e.event === 'load-finished' && e.uri.endsWith('/app.html')).length;
 
@@ -25,6 +30,29 @@ function pulsarSinEsperar(host, texto) {
   return host.evalLater(`[...document.querySelectorAll('button')].find((b) => b.textContent.trim() === ${JSON.stringify(texto)}).click(); return true`);
 }
 
+/** The PDF once the web view has written it whole into the Downloads folder. */
+function pdfDescargado(host, ruta) {
+  return host.until(async () => {
+    if (!existsSync(ruta) || statSync(ruta).size === 0) return null;
+    try {
+      return await leerPdf(ruta);
+    } catch {
+      return null;
+    }
+  }, 'the downloaded PDF');
+}
+
+async function guardarPerfilYAbrir(host, perfil) {
+  const antes = cargas(host);
+  await host.eval(`localStorage.setItem('morquil_perfil_docente', ${JSON.stringify(JSON.stringify(perfil))}); location.reload(); return true`);
+  await host.until(() => cargas(host) > antes, 'the page loaded again');
+  await esperarShell(host);
+  await abrirHerramienta(host, 'Centros y docencia', 'Perfil Docente');
+  await esperarTexto(host, 'Progreso del perfil');
+}
+
+const TITULOS = ['PERFIL PROFESIONAL', 'EXPERIENCIA DOCENTE', 'EXPERIENCIA LABORAL', 'EDUCACIÓN', 'FORMACIÓN COMPLEMENTARIA', 'IDIOMAS', 'HABILIDADES', 'PROYECTOS Y LOGROS', 'OTROS DATOS'];
+
 async function pasoSiguiente(host, numero) {
   await enPagina(host, "pulsar('Siguiente'); return true");
   await esperarTexto(host, `Paso ${numero} de 5`);
@@ -36,12 +64,7 @@ describe('CV versions in the real window', () => {
     try {
       await esperarShell(host);
       const foto = await host.eval(FOTO_EN_PAGINA);
-      const antes = cargas(host);
-      await host.eval(`localStorage.setItem('morquil_perfil_docente', ${JSON.stringify(JSON.stringify(perfilCV(foto)))}); location.reload(); return true`);
-      await host.until(() => cargas(host) > antes, 'the page loaded again');
-      await esperarShell(host);
-      await abrirHerramienta(host, 'Centros y docencia', 'Perfil Docente');
-      await esperarTexto(host, 'Progreso del perfil');
+      await guardarPerfilYAbrir(host, perfilCV(foto));
 
       await enPagina(host, "pulsar('Generar CV'); return true");
       await esperarTexto(host, 'Generar CV Docente');
@@ -65,14 +88,7 @@ describe('CV versions in the real window', () => {
       const { path: ruta } = await host.event((e) => e.event === 'download');
       assert.equal(ruta, join(host.env.HOME, 'Downloads', 'CV_Jose_Luis_Garcia-Nunez_Docente.pdf'));
       await esperarTexto(host, 'PDF generado: CV_Jose_Luis_Garcia-Nunez_Docente.pdf');
-      const pdf = await host.until(async () => {
-        if (!existsSync(ruta) || statSync(ruta).size === 0) return null;
-        try {
-          return await leerPdf(ruta);
-        } catch {
-          return null;
-        }
-      }, 'the downloaded PDF');
+      const pdf = await pdfDescargado(host, ruta);
       const textos = pdf.paginas.flatMap((p) => p.textos);
       assert.deepEqual(
         textos.filter((t) => /^[A-ZÁÉÍÓÚ ]+$/.test(t) && t.length > 5),
@@ -82,6 +98,7 @@ describe('CV versions in the real window', () => {
       assert.equal(pdf.imagenes, 1, 'the photo, decoded and re-encoded by WebKit');
       assert.ok(textos.includes('José Luis García-Núñez'));
       assert.ok(textos.some((t) => t.includes('Politechnika Łódzka')));
+      assert.ok(fotoSinDeformar(pdf.fotos[0], pdf.dibujadas[0]), JSON.stringify(pdf));
       assert.ok(!textos.some((t) => t.includes('Gestión administrativa')));
 
       await enPagina(host, "pulsar('Volver al perfil'); return true");
@@ -113,6 +130,68 @@ describe('CV versions in the real window', () => {
       await eliminado;
       await esperarTexto(host, 'Todavía no hay versiones guardadas.');
       assert.deepEqual(await guardadas(), []);
+    } catch (fallo) {
+      await terminarHost(host);
+      throw fallo;
+    }
+    assert.deepEqual(await host.close(), { code: 0, signal: null });
+  });
+});
+
+describe('a CV that prints as typed in the real window', () => {
+  test('Romanian and Polish letters, a 4:3 photo, a long summary and Word bullets; a version without an id is managed', async () => {
+    const host = await abrirHost(freshHome());
+    try {
+      await esperarShell(host);
+      const foto = await host.eval(FOTO_EN_PAGINA);
+      const resumen = Array.from({ length: 90 }, (_, i) => `Línea ${i + 1} del resumen: formación de personas adultas en aulas y en línea.`);
+      const vinetas = ['\uF0B7 Programación didáctica', '\uF0A7 Evaluación', '\uF0D8 Tutoría', '\uF0FC Teleformación', '● Moodle → aula virtual ✓', 'Salto\u000Bmanual\u2028de Word'];
+      await guardarPerfilYAbrir(host, {
+        informacionPersonal: { nombre: 'Ștefan Łukasz', apellidos: 'Wąsowski-Şahin Győr', telefono: '600 000 000', correo: 'sw@example.com', localidad: 'Iași', foto },
+        perfilProfesional: { titularProfesional: 'Formador de formadores', resumenProfesional: resumen.join('\n') },
+        experienciaDocente: [
+          { id: 'd1', cursoEspecialidad: 'Docencia de la formación profesional para el empleo', entidad: 'Centrul Brașov', fechaInicio: '2019-09', actualmente: true, descripcion: vinetas.join('\n') },
+        ],
+        otrosDatos: { permisosConduccion: 'B' },
+        // a version from a hand-edited backup, without an id
+        curriculums: [{ nombre: 'CV Bucarest', estilo: 'moderno' }],
+      });
+      await esperarTexto(host, 'CV Bucarest');
+
+      await enPagina(host, "pulsar('Exportar'); return true");
+      const { path: ruta } = await host.event((e) => e.event === 'download');
+      assert.equal(ruta, join(host.env.HOME, 'Downloads', 'CV_Stefan_Lukasz_Wasowski-Sahin_Gyor_Docente.pdf'));
+      await esperarTexto(host, 'PDF generado: CV_Stefan_Lukasz_Wasowski-Sahin_Gyor_Docente.pdf');
+      const pdf = await pdfDescargado(host, ruta);
+      const textos = pdf.paginas.flatMap((p) => p.textos);
+      assert.equal(textos[0], 'Ștefan Łukasz Wąsowski-Şahin Győr');
+      assert.ok(textos.includes('Centrul Brașov'), textos.join(' | '));
+      for (const linea of ['• Programación didáctica', '• Evaluación', '• Tutoría', '• Teleformación', '● Moodle → aula virtual •', 'Salto', 'manual', 'de Word']) {
+        assert.ok(textos.includes(linea), linea);
+      }
+      const [primera] = pdf.paginas;
+      assert.ok(primera.textos.indexOf(resumen[0]) > primera.textos.indexOf('PERFIL PROFESIONAL'), 'the long summary starts on page 1 below its title');
+      for (const pagina of pdf.paginas) {
+        assert.ok(!TITULOS.includes(pagina.textos.filter((t) => !t.startsWith('Página ')).at(-1)), pagina.textos.slice(-3).join(' | '));
+      }
+      assert.equal(pdf.fotos.length, 1);
+      assert.ok(fotoSinDeformar(pdf.fotos[0], pdf.dibujadas[0]), JSON.stringify({ fotos: pdf.fotos, dibujadas: pdf.dibujadas }));
+
+      // the host serves both faces of the font, from the embedded page files, as fonts
+      const caras = readdirSync(join(RAIZ, 'dist', 'assets')).filter((n) => /^LiberationSans-.*\.ttf$/.test(n)).map((n) => `/assets/${n}`);
+      assert.equal(caras.length, 2);
+      assert.deepEqual(await host.eval(`return Promise.all(${JSON.stringify(caras)}.map(async (u) => (await fetch(u)).headers.get('content-type')))`), ['font/ttf', 'font/ttf']);
+
+      // the pages as pictures, to be looked at
+      mkdirSync(CAPTURAS, { recursive: true });
+      execFileSync('pdftoppm', ['-r', '80', '-png', '-f', '1', '-l', '2', ruta, join(CAPTURAS, 'cv-rumano')]);
+
+      const guardadas = () => enPagina(host, "return JSON.parse(leerGuardado('morquil_perfil_docente')).curriculums.map((v) => [v.id, v.nombre])");
+      await enPagina(host, "pulsar('Duplicar'); return true");
+      await esperarTexto(host, 'CV Bucarest (copia)');
+      const versiones = await guardadas();
+      assert.deepEqual(versiones.map(([, nombre]) => nombre), ['CV Bucarest', 'CV Bucarest (copia)']);
+      assert.ok(versiones.every(([id]) => /^cv_\d+_[0-9a-z]{0,6}$/.test(id)) && versiones[0][0] !== versiones[1][0], JSON.stringify(versiones));
     } catch (fallo) {
       await terminarHost(host);
       throw fallo;
