@@ -14,13 +14,20 @@ Promise.withResolvers ??= function withResolvers() {
   });
   return { promise, resolve, reject };
 };
+// nor ArrayBuffer's transferToFixedLength, which its image decoding calls (without it pdf.js stops
+// reading a page's drawing operations at the first picture)
+ArrayBuffer.prototype.transferToFixedLength ??= function transferToFixedLength(largo = this.byteLength) {
+  const copia = new ArrayBuffer(largo);
+  new Uint8Array(copia).set(new Uint8Array(this, 0, Math.min(largo, this.byteLength)));
+  return copia;
+};
 
 const MM_POR_PUNTO = 25.4 / 72;
 
 /**
  * { paginas: [{ textos: string[] }], imagenes, fotos, dibujadas } of the PDF at `ruta` (or its bytes):
- * `fotos` the pixel size of each picture, `dibujadas` each picture's drawn box in millimetres (the
- * writer leaves its drawing commands uncompressed).
+ * `fotos` the pixel size of each picture (from its dictionary), `dibujadas` the box each picture is
+ * painted in, in millimetres (from the page's drawing operations as pdf.js reads them).
  */
 export async function leerPdf(rutaOBytes) {
   const pdfjs = await import('pdfjs-dist/legacy/build/pdf.mjs');
@@ -29,18 +36,24 @@ export async function leerPdf(rutaOBytes) {
   const carga = pdfjs.getDocument({ data: datos.slice(), verbosity: 0 });
   const documento = await carga.promise;
   const paginas = [];
+  const dibujadas = [];
   for (let n = 1; n <= documento.numPages; n += 1) {
     const pagina = await documento.getPage(n);
     paginas.push({ textos: (await pagina.getTextContent()).items.map((i) => i.str).filter(Boolean) });
+    const { fnArray, argsArray } = await pagina.getOperatorList();
+    let matriz = null;
+    fnArray.forEach((operacion, i) => {
+      if (operacion === pdfjs.OPS.transform) matriz = argsArray[i];
+      // an image is painted in the unit square of the matrix set just before it
+      if (operacion === pdfjs.OPS.paintImageXObject && matriz) {
+        dibujadas.push({ ancho: Math.hypot(matriz[0], matriz[1]) * MM_POR_PUNTO, alto: Math.hypot(matriz[2], matriz[3]) * MM_POR_PUNTO });
+      }
+    });
   }
   await carga.destroy();
   const bytes = Buffer.from(datos).toString('latin1');
   const imagenes = bytes.match(/\/Subtype\s*\/Image\b/g)?.length ?? 0;
   const fotos = [...bytes.matchAll(/\/Subtype\s*\/Image\s*\/Width\s+(\d+)\s*\/Height\s+(\d+)/g)].map((m) => ({ ancho: Number(m[1]), alto: Number(m[2]) }));
-  const dibujadas = [...bytes.matchAll(/([\d.]+) 0 0 ([\d.]+) ([\d.]+) ([\d.]+) cm\s*\/I\d+ Do/g)].map((m) => ({
-    ancho: Number(m[1]) * MM_POR_PUNTO,
-    alto: Number(m[2]) * MM_POR_PUNTO,
-  }));
   return { paginas, imagenes, fotos, dibujadas };
 }
 

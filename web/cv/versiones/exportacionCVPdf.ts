@@ -218,7 +218,8 @@ export async function exportarCVPdf(perfil: unknown, version: unknown, opciones:
   const [{ jsPDF }, fuentes] = await Promise.all([import('jspdf'), cargarFuentes()]);
   const documento = construirDocumentoCV(perfil, version);
   const foto = documento.cabecera.foto ? await prepararFoto(documento.cabecera.foto).catch(() => null) : null;
-  const pdf = new jsPDF({ orientation: 'portrait', unit: 'mm', format: 'a4' });
+  // compressed: the font's subset keeps whole tables of the font (its character map, its glyph names)
+  const pdf = new jsPDF({ orientation: 'portrait', unit: 'mm', format: 'a4', compress: true });
   incrustarFuentes(pdf, fuentes);
   const lienzo = new Lienzo(pdf);
   const acento = documento.configuracion.estilo === 'moderno' ? ACENTO_MODERNO : ACENTO_CLASICO;
