@@ -172,11 +172,13 @@ describe('CV import in Chromium', () => {
     }
   });
 
-  test('a PDF of one CV page and 299 scanned pages is read page by page and only its text is imported', async () => {
+  test('a PDF of one CV page and 299 scanned pages is read page by page and only its text is imported', async (t) => {
     const raiz = await mkdtemp(join(tmpdir(), 'morquil-escaneos-'));
     const ruta = join(raiz, 'cv-con-certificados.pdf');
     await writeFile(ruta, crearPdfConEscaneos(299, 100_000));
     const s = await abrirNavegador({ puente: true });
+    const trabajadores = [];
+    s.page.on('worker', (w) => trabajadores.push(w.url()));
     try {
       await abrirImportacion(s.page, servidor.url);
       await s.page.evaluate(() => {
@@ -186,7 +188,11 @@ describe('CV import in Chromium', () => {
           for (const p of document.querySelectorAll('p')) if (/^\d+%$/.test(p.textContent ?? '')) vistos.add(p.textContent);
         }).observe(document.body, { subtree: true, childList: true, characterData: true });
       });
+      const parar = await vigilarFotogramas(s.page);
       const perfil = await importar(s.page, 'cv-con-certificados.pdf', ruta);
+      t.diagnostic(`longest gap between frames ${(await parar()).toFixed(0)} ms`);
+      // the bytes are read off the page's thread: copied in there, they hold it for most of a second
+      assert.ok(trabajadores.some((u) => /\/assets\/leerArchivo\.worker-[\w-]+\.js$/.test(u)), trabajadores.join(', '));
       const progreso = await s.page.evaluate(() => [...globalThis.__progreso]);
       assert.ok(progreso.length > 30, `progress seen: ${progreso.join(' ')}`);
       assert.equal(perfil.informacionPersonal.correo, 'lucia.ortega@correo.example');

@@ -20,11 +20,18 @@ export interface ArchivoElegido {
 }
 
 export interface LectoresCV {
+  /** The file's bytes; without it, the file's own `arrayBuffer`. */
+  bytes?(archivo: ArchivoElegido, senal?: AbortSignal): Promise<ArrayBuffer>;
   docx(bytes: ArrayBuffer, senal?: AbortSignal): Promise<TextoDocx>;
   abrirPdf: AbrirPdf;
 }
 
 const lectoresDePagina: LectoresCV = {
+  async bytes(archivo, senal) {
+    if (!(archivo instanceof Blob)) return archivo.arrayBuffer();
+    const { leerArchivoEnSegundoPlano } = await import('./leerArchivo');
+    return leerArchivoEnSegundoPlano(archivo, senal);
+  },
   async docx(bytes, senal) {
     const { leerDocxEnSegundoPlano } = await import('./leerDocx');
     return leerDocxEnSegundoPlano(bytes, senal);
@@ -84,7 +91,7 @@ export async function extraerTextoCV(
   if (tipo !== 'docx' && tipo !== 'pdf') throw errorExtraccion('formato_no_compatible');
   if (archivo.size > LIMITE_TAMANO) throw errorLimite('tamano');
   alProgreso(10);
-  const bytes = await archivo.arrayBuffer();
+  const bytes = await (lectores.bytes ? lectores.bytes(archivo, senal) : archivo.arrayBuffer());
   alProgreso(20);
   let texto: string;
   let advertencias: readonly string[] = [];
