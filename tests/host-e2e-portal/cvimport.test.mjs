@@ -1,5 +1,7 @@
 // The CV import in the real window: a generated PDF and then a DOCX are read by pdf.js and mammoth
 // in their workers under WebKitGTK, reviewed and merged; the stored profile holds the new records.
+// A long CV is left with "Volver" while its text is being analysed: the window answers at once,
+// and the next file is read as usual.
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import { describe, test } from 'node:test';
@@ -61,6 +63,35 @@ describe('CV import', () => {
       const trasDocx = await importar(host, 'cv.docx', await crearDocx(lineas), 2);
       assert.deepEqual(trasDocx.educacion.map((r) => r.titulacion), ['Grado en Informática']);
       assert.deepEqual(trasDocx.idiomas.map((r) => r.idioma), ['Inglés', 'Francés']);
+    } finally {
+      await terminarHost(host);
+    }
+  });
+
+  test('"Volver" during the analysis of a long CV leaves at once; the next file is read', async () => {
+    // one entry of 4,000 distinct duty lines, near the text bound: its analysis takes a while
+    const largo = ['Experiencia laboral', 'Técnico | Empresa Sur', '2018 - 2020'];
+    for (let i = 0; i < 4000; i += 1) largo.push(`• Tarea ${i} del centro ${(i * 7919) % 100000}`);
+    const host = await abrirHost(freshHome());
+    try {
+      await esperarShell(host);
+      await abrirHerramienta(host, 'Centros y docencia', 'Perfil Docente');
+      await esperarTexto(host, 'Progreso del perfil');
+      await enPagina(host, "pulsar('Importar CV'); return true");
+      await esperarTexto(host, 'Selecciona tu currículum');
+      await elegirArchivo(host, 'cv.docx', await crearDocx(largo));
+      await esperarTexto(host, 'Clasificando la información detectada…');
+      // A page held by the analysis would hold this press, and the wait below, as long as it runs.
+      const t0 = Date.now();
+      const durante = await enPagina(host, "const d = hayTexto('Clasificando la información detectada…'); pulsar('Volver'); return d");
+      await esperarTexto(host, 'Progreso del perfil');
+      const respuesta = Date.now() - t0;
+      console.log(`profile screen back ${respuesta} ms after "Volver" during the analysis`);
+      assert.equal(durante, true, 'the analysis was still running when "Volver" was pressed');
+      assert.ok(respuesta < 5000, `${respuesta} ms`);
+      const trasDocx = await importar(host, 'cv.docx', await crearDocx(['Idiomas', 'Francés B1']), 1);
+      assert.deepEqual(trasDocx.idiomas.map((r) => r.idioma), ['Francés']);
+      assert.deepEqual(trasDocx.experienciaLaboral, []);
     } finally {
       await terminarHost(host);
     }
