@@ -7,28 +7,14 @@ import { existsSync } from 'node:fs';
 import { describe, test } from 'node:test';
 import { crearDocx, crearPdf } from '../e2e/fixturasCV.mjs';
 import { EXECUTABLE, freshHome } from '../host-e2e/driver.mjs';
-import { abrirHerramienta, abrirHost, captura, enPagina, esperar, esperarShell, esperarTexto, terminarHost } from './pagina.mjs';
+import { abrirHerramienta, abrirHost, captura, elegirArchivo, enPagina, esperar, esperarShell, esperarTexto, terminarHost } from './pagina.mjs';
 
 assert.ok(EXECUTABLE && existsSync(EXECUTABLE), 'MORQUIL_SELFTEST_EXE must name the test build');
-
-// Hands the bytes to the file input as a picked file, as the file chooser does.
-function elegirArchivo(host, nombre, bytes) {
-  return enPagina(
-    host,
-    `const bytes = Uint8Array.from(atob(${JSON.stringify(Buffer.from(bytes).toString('base64'))}), (c) => c.charCodeAt(0));
-     const entrada = campo('Seleccionar DOCX o PDF');
-     const lista = new DataTransfer();
-     lista.items.add(new File([bytes], ${JSON.stringify(nombre)}));
-     entrada.files = lista.files;
-     entrada.dispatchEvent(new Event('change', { bubbles: true }));
-     return true;`,
-  );
-}
 
 async function importar(host, nombre, bytes, seleccionados) {
   await enPagina(host, "pulsar('Importar CV'); return true");
   await esperarTexto(host, 'Selecciona tu currículum');
-  await elegirArchivo(host, nombre, bytes);
+  await elegirArchivo(host, 'Seleccionar DOCX o PDF', nombre, bytes);
   await esperar(
     host,
     "const e = document.querySelector('[role=alert]'); if (e) throw new Error(textoDe(e)); return hayTexto('Extracción completada')",
@@ -79,7 +65,7 @@ describe('CV import', () => {
       await esperarTexto(host, 'Progreso del perfil');
       await enPagina(host, "pulsar('Importar CV'); return true");
       await esperarTexto(host, 'Selecciona tu currículum');
-      await elegirArchivo(host, 'cv.docx', await crearDocx(largo));
+      await elegirArchivo(host, 'Seleccionar DOCX o PDF', 'cv.docx', await crearDocx(largo));
       await esperarTexto(host, 'Clasificando la información detectada…');
       // A page held by the analysis would hold this press, and the wait below, as long as it runs.
       const t0 = Date.now();

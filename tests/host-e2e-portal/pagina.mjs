@@ -124,6 +124,20 @@ export function enPagina(host, cuerpo) {
   return host.eval(PRELUDIO + cuerpo);
 }
 
+/** Hands the bytes to the file input labelled so, as a picked file, as the file chooser does. */
+export function elegirArchivo(host, etiqueta, nombre, bytes) {
+  return enPagina(
+    host,
+    `const bytes = Uint8Array.from(atob(${JSON.stringify(Buffer.from(bytes).toString('base64'))}), (c) => c.charCodeAt(0));
+     const entrada = campo(${JSON.stringify(etiqueta)});
+     const lista = new DataTransfer();
+     lista.items.add(new File([bytes], ${JSON.stringify(nombre)}));
+     entrada.files = lista.files;
+     entrada.dispatchEvent(new Event('change', { bubbles: true }));
+     return true;`,
+  );
+}
+
 /** Waits until the page shows the text (innerText: what is rendered, not hidden parts). */
 export function esperarTexto(host, texto) {
   return host.until(() => host.eval(`return document.body.innerText.includes(${JSON.stringify(texto)})`), `«${texto}»`);

@@ -7,6 +7,7 @@ import type { EventoArchivo } from './manejadores';
 import { CampoDecimal } from '../ui/CampoDecimal';
 import { Campo } from '../ui/Campo';
 import { CampoTexto } from '../ui/CampoTexto';
+import { atributosEntrada } from '../ui/tipoEntrada';
 import { CabeceraInforme } from './CabeceraInforme';
 import { claseCampo, texto } from './campos';
 import { CAMPOS_EXPEDIENTE, CAMPOS_FACTURACION, TEXTOS_EDITOR as T } from './texts';
@@ -188,7 +189,7 @@ export const EditorExpediente = memo(function EditorExpediente({
                       ) : (
                         <CampoTexto
                           id={id}
-                          type={definicion.tipo}
+                          {...atributosEntrada(definicion.tipo)}
                           className={claseCampo}
                           valor={texto(datos[definicion.campo])}
                           onValor={(valor) => cambiarFacturacion(definicion.campo, valor)}

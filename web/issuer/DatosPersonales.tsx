@@ -8,6 +8,7 @@ import {
   validarDatosProfesionales,
 } from '../records/datosProfesionales';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
+import { atributosEntrada } from '../ui/tipoEntrada';
 import { type GrupoDatos, GRUPOS_DATOS, lineaPendientes, TEXTOS_DATOS_PERSONALES as T, textoPendientes } from './texts';
 
 const ICONOS: Record<GrupoDatos['clave'], LucideIcon> = {
@@ -105,7 +106,7 @@ export function DatosPersonales({ datos, onChange, onVolver, almacenamientoFalli
                     </label>
                     <input
                       id={`${id}-${campo}`}
-                      type={tipo ?? 'text'}
+                      {...atributosEntrada(tipo)}
                       className={claseCampo}
                       value={textoDato(copia[campo])}
                       onChange={(e) => cambiarCampo(campo, e.target.value)}

@@ -1,6 +1,7 @@
 import { useId } from 'react';
 import { textoGuardado } from '../records/lectores';
 import { CampoDecimal } from '../ui/CampoDecimal';
+import { atributosEntrada } from '../ui/tipoEntrada';
 import type { CampoPantalla } from './secciones';
 import { TEXTOS_PERFIL_DOCENTE as T } from './texts';
 
@@ -41,12 +42,14 @@ export function CampoPerfil({ campo, valores, onCambio }: Props) {
   };
   let control;
   if (campo.tipo === 'number') {
-    // the page reads the typed text itself: a number input would read it by the web view's locale
+    // the page reads the typed text itself: a number input would read it by the web view's locale;
+    // the text is stored as typed and shown so, a stored number the Spanish way
     const { value: _, ...resto } = comunes;
     control = (
       <CampoDecimal
         {...resto}
-        valor={texto}
+        valor={deshabilitado ? '' : valor}
+        comoEscrito
         min={campo.min === undefined ? undefined : Number(campo.min)}
         onTexto={(t) => onCambio(campo.nombre, t)}
       />
@@ -71,7 +74,7 @@ export function CampoPerfil({ campo, valores, onCambio }: Props) {
     control = (
       <input
         {...comunes}
-        type={campo.tipo ?? 'text'}
+        {...atributosEntrada(campo.tipo)}
         min={campo.min}
         autoComplete={campo.autocompletar}
         onChange={(e) => onCambio(campo.nombre, e.target.value)}

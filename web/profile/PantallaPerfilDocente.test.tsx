@@ -101,7 +101,7 @@ describe('PantallaPerfilDocente', () => {
     render(<Banco inicial={normalizarPerfil({ informacionPersonal: { nombre: null, extra: 'x' }, otrosDatos: { referencias: 'R' } })} />);
     expect(screen.getByLabelText('Nombre')).toHaveValue('');
     expect(screen.getByLabelText('Apellidos')).toHaveAttribute('autocomplete', 'family-name');
-    expect(screen.getByLabelText('Correo')).toHaveAttribute('type', 'email');
+    expect(screen.getByLabelText('Correo')).toHaveAttribute('inputmode', 'email');
     await usuario.type(screen.getByLabelText('Nombre'), 'Ana');
     await usuario.click(screen.getByLabelText('Mostrar la nacionalidad en los CV'));
     expect(ultimo.informacionPersonal).toMatchObject({ nombre: 'Ana', extra: 'x', mostrarNacionalidad: true, nacionalidad: '' });
@@ -123,6 +123,22 @@ describe('PantallaPerfilDocente', () => {
     await usuario.type(screen.getByLabelText('Años de experiencia docente'), '12,5');
     expect(ultimo.perfilProfesional.anosExperienciaDocente).toBe('12,5');
     expect(screen.getByText('Una por línea o separadas por comas.', { selector: '#' + CSS.escape(screen.getByLabelText('Familias profesionales').getAttribute('aria-describedby') ?? '') })).toBeInTheDocument();
+  });
+});
+
+describe('number fields', () => {
+  it('show the text as typed once left ("1.200" stays), and a stored number the Spanish way', async () => {
+    render(<Banco inicial={normalizarPerfil({ formacionComplementaria: [{ id: 'f1', nombre: 'Curso', horas: 1.5 }] })} />);
+    await abrir('Perfil profesional');
+    const anos = screen.getByLabelText('Años de experiencia docente');
+    fireEvent.change(anos, { target: { value: '1.200' } });
+    fireEvent.blur(anos);
+    expect(anos).toHaveValue('1.200');
+    expect(ultimo.perfilProfesional.anosExperienciaDocente).toBe('1.200');
+
+    await abrir('Especialización y formación complementaria');
+    await userEvent.click(screen.getByRole('button', { name: T.editar }));
+    expect(screen.getByLabelText('Horas')).toHaveValue('1,5');
   });
 });
 

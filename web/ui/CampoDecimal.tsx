@@ -18,6 +18,8 @@ export type CampoDecimalProps = Omit<
   onCambio?: (lectura: LecturaDecimal) => void;
   /** Every change, as typed. */
   onTexto?: (texto: string) => void;
+  /** The stored value is text kept as typed: shown as it stands ("1.200" stays), not rewritten the Spanish way. */
+  comoEscrito?: boolean;
   /** Limits and step of the arrow keys, as a spin button's. */
   min?: number;
   max?: number;
@@ -55,6 +57,7 @@ export function CampoDecimal({
   min,
   max,
   step,
+  comoEscrito = false,
   className = '',
   onBlur,
   onKeyDown,
@@ -62,7 +65,7 @@ export function CampoDecimal({
 }: CampoDecimalProps) {
   const [borrador, setBorrador] = useState<Borrador | null>(null);
   const vigente = borrador && concuerda(borrador, valor) ? borrador.texto : null;
-  const mostrado = vigente ?? textoDecimal(valor);
+  const mostrado = vigente ?? (comoEscrito && typeof valor === 'string' ? valor : textoDecimal(valor));
   const invalido = esInvalido(mostrado);
 
   const escribir = (texto: string) => {

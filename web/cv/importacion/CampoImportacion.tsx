@@ -1,5 +1,7 @@
 import { useId } from 'react';
 import type { DescriptorCampo } from '../../records/catalogoPerfil';
+import { CampoDecimal } from '../../ui/CampoDecimal';
+import { atributosEntrada } from '../../ui/tipoEntrada';
 import { TEXTOS_TARJETA as T } from './texts';
 import type { ValorImportado } from './tiposImportacion';
 
@@ -39,9 +41,21 @@ export function CampoImportacion({ campo, valor, alCambiar }: Props) {
         ))}
       </select>
     );
+  } else if (campo.tipo === 'number') {
+    // read by the page, with a decimal comma or point in any locale, and kept as typed as the profile keeps it
+    control = (
+      <CampoDecimal
+        id={id}
+        className={claseCampo}
+        valor={texto}
+        comoEscrito
+        min={campo.min === undefined ? undefined : Number(campo.min)}
+        onTexto={alCambiar}
+      />
+    );
   } else {
     control = (
-      <input id={id} type={campo.tipo ?? 'text'} className={claseCampo} value={texto} onChange={(e) => alCambiar(e.target.value)} />
+      <input id={id} {...atributosEntrada(campo.tipo)} className={claseCampo} value={texto} onChange={(e) => alCambiar(e.target.value)} />
     );
   }
   return (

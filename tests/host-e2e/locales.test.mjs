@@ -1,17 +1,20 @@
-// Dates typed with real keys into the real window, under the desktop locales a Spanish teacher may
-// have. WebKit's date and month fields take their order and month names from the web view's
-// language, which followed the process locale: under C.UTF-8 or en_US.UTF-8 the invoice's "Fecha"
-// read 12/17/2026 and 5/3/2026 typed for 5 March was stored as 3 May. The window is Spanish in any
-// locale: day/month/year and Spanish month names, stored as the ISO texts.
+// What a teacher types with real keys into the real window, under the desktop locales a Spanish
+// teacher may have. WebKit's date and month fields take their order and month names from the web
+// view's language, which followed the process locale: under C.UTF-8 or en_US.UTF-8 the invoice's
+// "Fecha" read 12/17/2026 and 5/3/2026 typed for 5 March was stored as 3 May. The window is Spanish
+// in any locale: day/month/year and Spanish month names, stored as the ISO texts. The CV review's
+// hours take a decimal comma in any locale, and an e-mail address keeps its accented domain.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { describe, test } from 'node:test';
+import { crearDocx } from '../e2e/fixturasCV.mjs';
 import { EXECUTABLE, freshHome } from './driver.mjs';
 import {
   SIN_XDOTOOL,
   abrirHerramienta,
   abrirHost,
+  elegirArchivo,
   enPagina,
   esperar,
   esperarShell,
@@ -39,12 +42,23 @@ const asentado = async (host) => {
   await pausa(250);
 };
 
-/** Clicks the first part of a field (the day, or the month of a month field) and types there with real keys. */
-async function teclear(host, control, ...pasos) {
+/** Clicks the left of a field and types there with real keys. */
+async function pulsarCampo(host, control) {
   await enPagina(host, `(${control}).scrollIntoView({ block: 'center' }); return true`);
   xdotool('mousemove', ...(await puntoEnPantalla(host, control)), 'click', '1');
   await esperar(host, `return document.activeElement === (${control})`, 'the field to take the focus');
-  // a date field's click opens the calendar, which takes the keys: closed, the keys go to the field
+}
+
+async function teclearTexto(host, control, texto) {
+  await pulsarCampo(host, control);
+  xdotool('type', '--delay', '20', texto);
+  await esperar(host, `return (${control}).value === ${JSON.stringify(texto)}`, `«${texto}» in the field`);
+}
+
+/** Types into a date field from its first part (the day, or the month of a month field). */
+async function teclearFecha(host, control, ...pasos) {
+  await pulsarCampo(host, control);
+  // the click opens the calendar, which takes the keys: closed, the keys go to the field
   await asentado(host);
   xdotool('key', 'Escape');
   await pausa(PAUSA_ENTRE_TECLAS);
@@ -58,6 +72,8 @@ async function teclear(host, control, ...pasos) {
     }
   }
 }
+
+const CORREO = 'ana@peñalara.es';
 
 const guardado = (host, clave) => enPagina(host, `return leerGuardado(${JSON.stringify(clave)})`).then(JSON.parse);
 
@@ -77,7 +93,7 @@ describe('dates in the real window', () => {
         await esperar(host, "return pulsar('Nuevo documento')", 'the invoicing screen');
         await esperar(host, "return !!campo('Fecha')", 'the invoice editor');
         await enPagina(host, `rellenar('Expediente de origen', ${JSON.stringify(expediente)}); return true`);
-        await teclear(host, "campo('Fecha')", '05/03/2026');
+        await teclearFecha(host, "campo('Fecha')", '05/03/2026');
         await esperar(host, "return campo('Fecha').value === '2026-03-05'", 'the typed date');
         await enPagina(host, "pulsar('Guardar documento'); return true");
         await esperarTexto(host, 'Vista previa de R/001');
@@ -90,12 +106,48 @@ describe('dates in the real window', () => {
         await esperar(host, "todos('h2 button').find((b) => textoDe(b).startsWith('Experiencia docente')).click(); return true", 'the profile screen');
         await enPagina(host, "pulsar('Añadir experiencia docente'); return true");
         await esperar(host, "return !!campo('Fecha de inicio')", 'the record editor');
-        await teclear(host, "campo('Fecha de inicio')", 'ago', { tecla: 'Right' }, '2026');
+        await teclearFecha(host, "campo('Fecha de inicio')", 'ago', { tecla: 'Right' }, '2026');
         await esperar(host, "return campo('Fecha de inicio').value === '2026-08'", 'the typed month');
         await enPagina(host, "pulsar('Guardar registro'); return true");
         await esperar(host, "return JSON.parse(leerGuardado('morquil_perfil_docente')).experienciaDocente.length === 1", 'the record');
         assert.equal((await guardado(host, 'morquil_perfil_docente')).experienciaDocente[0].fechaInicio, '2026-08');
         assert.equal(await host.eval('return navigator.language'), 'es-ES');
+      } finally {
+        await terminarHost(host);
+      }
+    });
+
+    test(`under ${locale}: "380,5" in the CV review's hours and an accented e-mail domain are stored as typed`, { skip }, async () => {
+      const host = await abrirHost({ ...freshHome(), LANG: locale, LC_ALL: locale });
+      try {
+        await esperarShell(host);
+        await abrirHerramienta(host, 'Centros y docencia', 'Perfil Docente');
+        await esperarTexto(host, 'Progreso del perfil');
+        // set as typed text is handed over (real keys for a letter outside the keymap are unreliable)
+        await enPagina(host, `rellenar('Correo', ${JSON.stringify(CORREO)}); return true`);
+        await esperar(host, `return JSON.parse(leerGuardado('morquil_perfil_docente')).informacionPersonal.correo === ${JSON.stringify(CORREO)}`, 'the stored address');
+
+        await enPagina(host, "pulsar('Importar CV'); return true");
+        await esperarTexto(host, 'Selecciona tu currículum');
+        await elegirArchivo(host, 'Seleccionar DOCX o PDF', 'cv.docx', await crearDocx(['Formación complementaria', 'Curso de Moodle para docentes']));
+        await esperarTexto(host, 'Extracción completada');
+        await enPagina(host, "todos('button').find((b) => textoDe(b).startsWith('Curso de Moodle')).click(); return true");
+        await esperar(host, "return !!campo('Horas')", 'the course card open');
+        await teclearTexto(host, "campo('Horas')", '380,5');
+        await enPagina(host, "todos('button').find((b) => textoDe(b).startsWith('Continuar con')).click(); return true");
+        await enPagina(host, "pulsar('Importar seleccionados'); return true");
+        await esperarTexto(host, 'Importación completada');
+        const perfil = await guardado(host, 'morquil_perfil_docente');
+        assert.deepEqual(perfil.formacionComplementaria.map((r) => [r.nombre, r.horas]), [['Curso de Moodle para docentes', '380,5']]);
+        assert.equal(perfil.informacionPersonal.correo, CORREO);
+
+        await enPagina(host, "pulsar('Volver al Perfil Docente'); return true");
+        await esperar(host, "return pulsar('Volver')", 'the profile screen again');
+        await abrirHerramienta(host, 'Área profesional', 'Datos personales');
+        await esperar(host, "return !!campo('Correo electrónico')", 'the issuer screen');
+        await enPagina(host, `rellenar('Correo electrónico', ${JSON.stringify(CORREO)}); return true`);
+        await enPagina(host, "pulsar('Guardar datos'); return true");
+        await esperar(host, `return JSON.parse(leerGuardado('morquil_datos_profesionales')).correo === ${JSON.stringify(CORREO)}`, 'the issuer address');
       } finally {
         await terminarHost(host);
       }
