@@ -2,7 +2,7 @@ import { GraduationCap } from 'lucide-react';
 import { memo } from 'react';
 import type { Modulo, UnidadFormativa } from '../records/tipos';
 import { ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
-import { etiquetaResultado, formatearNota } from './calculoNotas';
+import { etiquetaResultado, formatearNota, mismaNota } from './calculoNotas';
 import type { FilaResumen } from './derivados';
 import { TEXTOS_RESUMEN as T } from './texts';
 
@@ -20,8 +20,8 @@ const mismosTextos = (a: readonly (string | number)[], b: readonly (string | num
   a.length === b.length && a.every((x, i) => x === b[i]);
 
 const mismaFila = (a: FilaResumen, b: FilaResumen) =>
-  a.alumno === b.alumno && a.media === b.media && a.examen1 === b.examen1 && a.examen2 === b.examen2 &&
-  a.final === b.final && mismosTextos(a.evals, b.evals);
+  a.alumno === b.alumno && mismaNota(a.media, b.media) && a.examen1 === b.examen1 && a.examen2 === b.examen2 &&
+  mismaNota(a.final, b.final) && mismosTextos(a.evals, b.evals);
 
 // The figures are worked out again whenever the course files change, typing in the course-file
 // editor too, each time as new lists: the table is drawn again only when what it shows changed.

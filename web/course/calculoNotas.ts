@@ -1,14 +1,19 @@
+import { decimalDeNumero, decimalExacto, redondearMitadArriba } from '../records/decimalExacto';
 import { cuentaEvaluaciones } from '../records/evaluaciones';
 import { textoGuardado as texto } from '../records/lectores';
 import type { EntradaNotas } from '../records/tipos';
-import { leerDecimal } from '../ui/decimal';
+import { textoNormalizado } from '../ui/decimal';
+import { compararNota, esNotaExacta, multiplicarNota, type NotaExacta, notaDeDecimal, notaExacta, sumarNotas } from './notaExacta';
 
-// Marks are kept as texts; every calculation reads them here, so the screen, the
-// individual report and the diplomas give the same figures.
+// Marks are kept as texts; every calculation reads them here, so the screen, the individual
+// report and the diplomas give the same figures. The arithmetic is exact: a mark is the decimal
+// typed, means and weightings are fractions, and only the display rounds, once, to two decimals.
 
-/** A calculated mark: a number, or empty text when there is nothing to calculate. */
-export type NotaCalculada = number | '';
+/** A calculated mark: an exact fraction, or empty text when there is nothing to calculate. */
+export type NotaCalculada = NotaExacta | '';
 
+export type { NotaExacta } from './notaExacta';
+export { mismaNota } from './notaExacta';
 export { MAX_EVALUACIONES } from '../records/evaluaciones';
 
 /** The text with its first comma replaced by a point; empty text for empty, null or missing. */
@@ -17,65 +22,67 @@ export function normalizarNota(valor: unknown): string {
   return String(valor).replace(',', '.');
 }
 
-/** The value as a finite number when it reads as a decimal number, else null. */
-export function leerNota(valor: unknown): number | null {
-  return leerDecimal(typeof valor === 'number' ? valor : normalizarNota(valor));
+/**
+ * The exact value of a mark: a calculated fraction as it is, a mark text that reads as a decimal
+ * number (comma or point, blanks around it), or a number of older data as the decimal of its
+ * shortest text; else null.
+ */
+export function leerNotaExacta(valor: unknown): NotaExacta | null {
+  if (esNotaExacta(valor)) return valor;
+  const decimal = typeof valor === 'number' ? decimalDeNumero(valor) : decimalExacto(textoNormalizado(normalizarNota(valor)));
+  return decimal ? notaDeDecimal(decimal) : null;
 }
 
-// Rounds to two decimals on the exact binary value: nearest, and on an exact tie the larger.
-function dosDecimales(x: number): string {
-  if (Math.abs(x) >= 1e21) return `${BigInt(x).toString()}.00`;
-  const exacto = Math.abs(x).toFixed(100);
-  const [entera = '0', fraccion = ''] = exacto.split('.');
-  const cifras = BigInt(entera + fraccion.slice(0, 2));
-  const resto = fraccion.slice(2);
-  const mitad = '5'.padEnd(resto.length, '0');
-  let centesimas: bigint;
-  if (resto > mitad) centesimas = cifras + 1n;
-  else if (resto < mitad) centesimas = cifras;
-  else centesimas = x >= 0 ? cifras + 1n : cifras; // a tie goes towards the larger value
-  const negativo = x < 0 && centesimas !== 0n;
-  const texto = centesimas.toString().padStart(3, '0');
-  return `${negativo ? '-' : ''}${texto.slice(0, -2)}.${texto.slice(-2)}`;
+/** Below, equal to or above a whole number (-1, 0, 1); null when the value is not a mark. */
+export function compararConNota(valor: unknown, entero: number): -1 | 0 | 1 | null {
+  const nota = leerNotaExacta(valor);
+  return nota ? compararNota(nota, entero) : null;
+}
+
+// Nearest hundredth of the exact value, and on an exact tie the larger one (8,125 gives 8,13).
+function dosDecimales(nota: NotaExacta): string {
+  const centesimas = redondearMitadArriba(nota.numerador * 100n, nota.denominador);
+  const negativo = centesimas < 0n;
+  const cifras = (negativo ? -centesimas : centesimas).toString().padStart(3, '0');
+  return `${negativo ? '-' : ''}${cifras.slice(0, -2)},${cifras.slice(-2)}`;
 }
 
 /** Display text of a mark: two decimals with a decimal comma, or "—". */
 export function formatearNota(valor: unknown): string {
-  const numero = leerNota(valor);
-  if (numero === null) return '—';
-  return dosDecimales(numero).replace('.', ',');
+  const nota = leerNotaExacta(valor);
+  return nota ? dosDecimales(nota) : '—';
 }
 
-/** Arithmetic mean of the texts that read as numbers, or empty text when none does. */
+/** Arithmetic mean of the values that read as marks, or empty text when none does. */
 export function calcularMedia(notas: readonly unknown[]): NotaCalculada {
-  let suma = 0;
-  let cuenta = 0;
-  for (const nota of notas) {
-    const numero = leerNota(nota);
-    if (numero === null) continue;
-    suma += numero;
-    cuenta += 1;
+  let suma = notaExacta(0n);
+  let cuenta = 0n;
+  for (const valor of notas) {
+    const nota = leerNotaExacta(valor);
+    if (nota === null) continue;
+    suma = sumarNotas(suma, nota);
+    cuenta += 1n;
   }
-  return cuenta === 0 ? '' : suma / cuenta;
+  return cuenta === 0n ? '' : multiplicarNota(suma, 1n, cuenta);
 }
 
 /** 30 % of the process mean plus 70 % of the exam, or empty text when either is missing. */
 export function notaPonderada(media: unknown, examen: unknown): NotaCalculada {
   if (media === '' || examen === '') return '';
-  const m = leerNota(media);
-  const e = leerNota(examen);
+  const m = leerNotaExacta(media);
+  const e = leerNotaExacta(examen);
   if (m === null || e === null) return '';
-  return m * 0.3 + e * 0.7;
+  return sumarNotas(multiplicarNota(m, 3n, 10n), multiplicarNota(e, 7n, 10n));
 }
 
-/** The official result label; the grade word goes on a second line. */
+/** The official result label, its thresholds judged on the exact value; the grade word goes on a second line. */
 export function etiquetaResultado(final: unknown): string {
-  const numero = leerNota(final);
-  if (numero === null) return 'Pendiente';
-  const f = formatearNota(numero);
-  if (numero < 5) return `NO APTO (${f})`;
-  if (numero >= 9) return `APTO (${f})\nSOBRESALIENTE`;
-  if (numero >= 7) return `APTO (${f})\nNOTABLE`;
+  const nota = leerNotaExacta(final);
+  if (nota === null) return 'Pendiente';
+  const f = dosDecimales(nota);
+  if (compararNota(nota, 5) < 0) return `NO APTO (${f})`;
+  if (compararNota(nota, 9) >= 0) return `APTO (${f})\nSOBRESALIENTE`;
+  if (compararNota(nota, 7) >= 0) return `APTO (${f})\nNOTABLE`;
   return `APTO (${f})`;
 }
 
@@ -116,6 +123,5 @@ export function notaFinalBloque(entrada: EntradaLeida, cantidad: unknown): Resul
     const media = calcularMedia(evals);
     return { evals, media, final: notaPonderada(media, examen) };
   }
-  const final = leerNota(examen);
-  return { evals, media: '', final: examen === '' ? '' : (final ?? '') };
+  return { evals, media: '', final: examen === '' ? '' : (leerNotaExacta(examen) ?? '') };
 }

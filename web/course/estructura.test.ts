@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { EstadoTrabajo } from '../records/estado';
 import { entrada, hacerEstado, hacerExpediente, hacerModulo, hacerUnidad } from './testing/datosPrueba';
+import { formatearNota, leerNotaExacta } from './calculoNotas';
 import { derivarCurso } from './derivados';
 import {
   actualizarModulo,
@@ -168,17 +169,17 @@ describe('mark types and storing marks', () => {
 
   it('marks beyond the count stay and count again when it is raised', () => {
     let e = conModulo({ notas: { 'A__ANA__m1': entrada({ E1: '6', E2: '6', E3: '6', E4: '10' }, '5') } });
-    expect(derivarCurso(e).mediaProceso).toBe(7);
+    expect(formatearNota(derivarCurso(e).mediaProceso)).toBe('7,00');
     e = actualizarModulo(e, 'evaluacionesModulo', '3', T);
-    expect(derivarCurso(e).mediaProceso).toBe(6);
+    expect(formatearNota(derivarCurso(e).mediaProceso)).toBe('6,00');
     expect(e.notas['A__ANA__m1']?.evaluaciones.E4).toBe('10');
     e = actualizarModulo(e, 'evaluacionesModulo', '4', T);
-    expect(derivarCurso(e).mediaProceso).toBe(7);
+    expect(formatearNota(derivarCurso(e).mediaProceso)).toBe('7,00');
   });
 
   it('a count of 0.5 has no process marks: the final is the exam alone', () => {
     const d = derivarCurso(conModulo({ notas: { 'A__ANA__m1': entrada({ E1: '2' }, '7') } }, 0.5));
-    expect(d).toMatchObject({ evaluacionesDisponibles: [], tieneEvaluacionesProceso: false, mediaProceso: '', notaFinal: 7 });
+    expect(d).toMatchObject({ evaluacionesDisponibles: [], tieneEvaluacionesProceso: false, mediaProceso: '', notaFinal: leerNotaExacta('7') });
   });
 
   it('a huge stored count (older data) is bounded and does not freeze the page', () => {
@@ -194,7 +195,7 @@ describe('mark types and storing marks', () => {
     );
     expect(derivarCurso(e).resumenModulo).toEqual([
       { alumno: 'ZOE', evals: ['', ''], media: '', examen1: '', examen2: '', final: '' },
-      { alumno: 'ANA', evals: ['8.25', '8'], media: 8.125, examen1: '5', examen2: '', final: 8.125 * 0.3 + 5 * 0.7 },
+      { alumno: 'ANA', evals: ['8.25', '8'], media: leerNotaExacta('8.125'), examen1: '5', examen2: '', final: leerNotaExacta('5.9375') },
     ]);
     expect(derivarCurso(hacerEstado()).resumenModulo).toEqual([]);
   });

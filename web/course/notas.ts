@@ -9,7 +9,7 @@ import {
   unidadSeleccionada,
 } from '../records/seleccion';
 import type { EntradaNotas } from '../records/tipos';
-import { leerNota, normalizarNota } from './calculoNotas';
+import { compararConNota, normalizarNota } from './calculoNotas';
 import { TEXTOS_NOTAS } from './texts';
 
 // Storing the typed mark of the selected student, block and mark type.
@@ -21,8 +21,9 @@ import { TEXTOS_NOTAS } from './texts';
 export function guardarNota(estado: EstadoTrabajo): EstadoTrabajo {
   const t = normalizarNota(estado.nota);
   if (estado.alumno === '') return { ...estado, aviso: TEXTOS_NOTAS.sinAlumno };
-  const numero = leerNota(t);
-  if (t === '' || numero === null || numero < 0 || numero > 10) return estado;
+  const desde0 = compararConNota(t, 0);
+  const hasta10 = compararConNota(t, 10);
+  if (t === '' || desde0 === null || hasta10 === null || desde0 < 0 || hasta10 > 0) return estado;
   const expediente = expedienteActivo(estado.expedientes, estado.expedienteId);
   const modulo = moduloSeleccionado(expediente, estado.moduloId);
   if (!expediente || !modulo) return estado;

@@ -1,3 +1,4 @@
+import { leerNotaExacta } from '../course/calculoNotas';
 import { fechaLarga, generarDiplomas, indiceReconocimiento, notaMediaAlumno } from './diplomas';
 import { crearExpediente, crearModulo, crearUnidad, entrada } from './testing/fixturas';
 import { TEXTOS_DIPLOMA } from './texts';
@@ -21,11 +22,12 @@ describe('notaMediaAlumno', () => {
     ['a block without final is left out', { 'EXP/2026/1__ANA__b__u': entrada({ E1: '8', E2: '8' }, '8') }, 8],
     ['an exam that is not a number is left out', { 'EXP/2026/1__ANA__a': entrada({}, 'apto'), 'EXP/2026/1__ANA__b__u': entrada({ E1: '8' }, '8') }, 8],
     ['failed blocks count as they are', { 'EXP/2026/1__ANA__a': entrada({}, '2'), 'EXP/2026/1__ANA__b__u': entrada({ E1: '4' }, '3') }, 2.65],
+    // finals 6,47 and exactly 5 (4,3 with 5,3): the mean is the tie 5,735, shown 5,74 (doubles give 5,73)
+    ['the exact finals, not their doubles', { 'EXP/2026/1__ANA__a': entrada({}, '6,47'), 'EXP/2026/1__ANA__b__u': entrada({ E1: '4,3' }, '5,3') }, 5.735],
     ['no marks at all', {}, ''],
   ])('%s', (_, notas, esperado) => {
     const media = notaMediaAlumno(expediente, notas, 'ANA');
-    if (esperado === '') expect(media).toBe('');
-    else expect(media).toBeCloseTo(esperado as number, 10);
+    expect(media).toEqual(esperado === '' ? '' : leerNotaExacta(String(esperado)));
   });
 
   it('uses the unit blocks, not the module of a module by units', () => {
@@ -100,6 +102,12 @@ describe('generarDiplomas', () => {
     ]);
     expect(marco.querySelector('.fecha')?.textContent).toBe('Tarancón, 3 de marzo de 2026');
     expect(secciones[0]!.querySelector('.nota strong')?.textContent).toBe('—');
+  });
+
+  it('prints the exact mean of the finals', () => {
+    const notas = { 'EXP/2026/1__ANA__a': entrada({}, '6,47'), 'EXP/2026/1__ANA__b__u': entrada({ E1: '4,3' }, '5,3') };
+    const doc = parsear(generarDiplomas(expediente, notas, HOY));
+    expect(doc.querySelector('.nota strong')?.textContent).toBe('5,74');
   });
 
   it('falls back for an empty teacher, officer and town', () => {

@@ -1,4 +1,4 @@
-import { formatearNota, leerNota, notaFinalBloque, type NotaCalculada } from '../course/calculoNotas';
+import { calcularMedia, formatearNota, notaFinalBloque, type NotaCalculada } from '../course/calculoNotas';
 import { alumnosDe, entradaNotas } from '../records/lectores';
 import type { Expediente, Notas } from '../records/tipos';
 import { claveBloque, modulosConBloques } from './bloques';
@@ -29,20 +29,12 @@ h2 { font-size: 24px; letter-spacing: 4px; margin: -8px 0 16px 0; color: #4b2d0a
 @media print { html, body, .diploma, .marco { -webkit-print-color-adjust: exact; print-color-adjust: exact; } }
 `;
 
-/** Mean of the student's block finals that are numbers; empty text when no block has one. */
+/** Exact mean of the student's block finals; blocks without a final are left out, empty text when none has one. */
 export function notaMediaAlumno(expediente: Expediente, notas: Notas, alumno: string): NotaCalculada {
-  let suma = 0;
-  let cuenta = 0;
-  for (const { bloques } of modulosConBloques(expediente)) {
-    for (const bloque of bloques) {
-      const entrada = entradaNotas(notas, claveBloque(expediente, alumno, bloque));
-      const final = leerNota(notaFinalBloque(entrada, bloque.cantidad).final);
-      if (final === null) continue;
-      suma += final;
-      cuenta += 1;
-    }
-  }
-  return cuenta === 0 ? '' : suma / cuenta;
+  const finales = modulosConBloques(expediente).flatMap(({ bloques }) =>
+    bloques.map((bloque) => notaFinalBloque(entradaNotas(notas, claveBloque(expediente, alumno, bloque)), bloque.cantidad).final),
+  );
+  return calcularMedia(finales);
 }
 
 /** Index of the message and the quotation: the sum of the name's UTF-16 code units, modulo 20. */

@@ -138,6 +138,7 @@ describe('generarInformeIndividualizado', () => {
     ['marks without exam', { evaluacionesModulo: 1 }, entrada({ E1: '7' }), ['7,00', '—', '—', 'Pendiente']],
     ['a fractional count uses its whole part', { evaluacionesModulo: 1.9 }, entrada({ E1: '6', E2: '10' }, '6'), ['6,00', '6,00', '—', 'APTO (6,00)']],
     ['units switch on without units', { tieneUF: true, evaluacionesModulo: 1 }, entrada({ E1: '5' }, '5'), ['5,00', '5,00', '—', 'APTO (5,00)']],
+    ['4,3 with 5,3 is exactly 5', { evaluacionesModulo: 1 }, entrada({ E1: '4,3' }, '5,3'), ['4,30', '5,30', '—', 'APTO (5,00)']],
   ])('%s', (_, modulo, marcas, esperado) => {
     const expediente = crearExpediente({ alumnos: ['ANA'], modulos: [crearModulo({ id: 'm', ...modulo })] });
     const doc = parsear(generarInformeIndividualizado(expediente, { 'EXP/2026/1__ANA__m': marcas }));

@@ -1,15 +1,8 @@
+import { CERO, type DecimalExacto as Decimal, decimalDeNumero, decimalExacto, potenciaDeDiez, redondearMitadArriba } from './decimalExacto';
+
 // Amounts of receipts and invoices. Typed amounts are Spanish number texts (decimal comma, a dot
 // before exactly three digits separates thousands). Money is worked out on exact decimals, scaled
 // integers made from the digits, so 1,5 h × 10,35 € is 15,53 € and not the 15,52 € of doubles.
-
-/** An exact decimal: `digitos` / 10^`escala`, with `escala` never negative. */
-interface Decimal {
-  digitos: bigint;
-  escala: number;
-}
-
-const CERO: Decimal = { digitos: 0n, escala: 0 };
-const DECIMAL = /^([+-]?)(\d*)(?:\.(\d*))?(?:[eE]([+-]?\d+))?$/;
 
 /** A Spanish amount text made plain: no blanks, no thousands dots, the first comma as the decimal point. */
 function textoPlano(valor: unknown): string {
@@ -19,49 +12,17 @@ function textoPlano(valor: unknown): string {
     .replace(',', '.');
 }
 
-/** The exact decimal of a plain number text (a number's shortest text included); none when it is not one. */
-function decimalDe(texto: string): Decimal | null {
-  const partes = DECIMAL.exec(texto);
-  if (!partes) return null;
-  const [, signo = '', entera = '', fraccion = '', exponente = '0'] = partes;
-  if (entera === '' && fraccion === '') return null;
-  const valor = Number(texto);
-  if (!Number.isFinite(valor)) return null;
-  // Zero ends here, so an exponent such as 1e-99999 never becomes a huge power of ten.
-  if (valor === 0) return CERO;
-  let digitos = BigInt(`${entera}${fraccion}`);
-  if (signo === '-') digitos = -digitos;
-  let escala = fraccion.length - Number(exponente);
-  if (escala < 0) {
-    digitos *= 10n ** BigInt(-escala);
-    escala = 0;
-  }
-  return { digitos, escala };
-}
-
 function leerDecimal(valor: unknown): Decimal {
-  if (typeof valor === 'number') return Number.isFinite(valor) ? (decimalDe(String(valor)) ?? CERO) : CERO;
-  return decimalDe(textoPlano(valor)) ?? CERO;
+  if (typeof valor === 'number') return decimalDeNumero(valor) ?? CERO;
+  return decimalExacto(textoPlano(valor)) ?? CERO;
 }
 
 function noNegativo(d: Decimal): Decimal {
   return d.digitos < 0n ? CERO : d;
 }
 
-/** numerador / denominador (denominador > 0) to the nearest integer, halves toward positive infinity. */
-function redondear(numerador: bigint, denominador: bigint): bigint {
-  const n = 2n * numerador + denominador;
-  const d = 2n * denominador;
-  const q = n / d;
-  return n % d !== 0n && n < 0n ? q - 1n : q;
-}
-
-function potencia(escala: number): bigint {
-  return 10n ** BigInt(escala);
-}
-
 function aCentimos(d: Decimal): bigint {
-  return redondear(d.digitos * 100n, potencia(d.escala));
+  return redondearMitadArriba(d.digitos * 100n, potenciaDeDiez(d.escala));
 }
 
 function euros(centimos: bigint): number {
@@ -74,7 +35,7 @@ function euros(centimos: bigint): number {
 export function parsearImporte(valor: unknown): number {
   if (typeof valor === 'number') return Number.isFinite(valor) ? valor : 0;
   const texto = textoPlano(valor);
-  return decimalDe(texto) ? Number(texto) : 0;
+  return decimalExacto(texto) ? Number(texto) : 0;
 }
 
 export interface Calculos {
@@ -99,8 +60,8 @@ export function calcularImportes(factura: CamposImporte = {}): Calculos {
   const p = noNegativo(leerDecimal(factura.precioHora));
   const aplica = factura.aplicarRetencion === true;
   const q = aplica ? noNegativo(leerDecimal(factura.porcentajeRetencion)) : CERO;
-  const subtotal = redondear(h.digitos * p.digitos * 100n, potencia(h.escala + p.escala));
-  const retencion = redondear(subtotal * q.digitos, potencia(q.escala) * 100n);
+  const subtotal = redondearMitadArriba(h.digitos * p.digitos * 100n, potenciaDeDiez(h.escala + p.escala));
+  const retencion = redondearMitadArriba(subtotal * q.digitos, potenciaDeDiez(q.escala) * 100n);
   return {
     horas: Math.max(0, parsearImporte(factura.horas)),
     precioHora: Math.max(0, parsearImporte(factura.precioHora)),
