@@ -181,6 +181,30 @@ describe('documents from the built page', () => {
     assert.equal(pdf.paginas, 3);
   });
 
+  test('4,3 and 5,3 typed into a block make exactly 5: APTO (5,00) in the summary and in the printed report', async () => {
+    const page = sesion.page;
+    await page.getByLabel('Módulo formativo').selectOption({ label: 'MF3 · Otro' });
+    await page.getByLabel('Alumno', { exact: true }).selectOption('MARTA RUIZ');
+    for (const [tipo, nota] of [
+      ['E1 - Evaluación', '4,3'],
+      ['Prueba final 1ª convocatoria', '5,3'],
+    ]) {
+      await page.getByLabel('Tipo de nota').selectOption({ label: tipo });
+      await page.getByLabel('Nota', { exact: true }).fill(nota);
+      await page.getByRole('button', { name: 'Guardar nota' }).click();
+      await page.getByLabel('Nota', { exact: true }).and(page.locator('[value=""]')).waitFor();
+    }
+    assert.equal(await page.getByTestId('resultado-oficial').innerText(), 'APTO (5,00)');
+    const fila = page.getByRole('row', { name: /MARTA RUIZ/ });
+    assert.deepEqual(await fila.getByRole('cell').allInnerTexts(), ['4,30', '—', '4,30', '5,30', '—', '5,00', 'APTO (5,00)']);
+
+    const pdf = await imprimir('informe-exacto', await abrirDesdeMenu('Visualizar informe', 'Vista previa del informe individualizado'));
+    const pagina = pdf.texto(3).replace(/\s+/g, ' ');
+    assert.match(pagina, /MARTA RUIZ/);
+    assert.match(pagina, /MF3 · Otro 4,30 — 4,30 5,30 — APTO \(5,00\)/);
+    assert.doesNotMatch(pagina, /NO APTO/);
+  });
+
   test('"Imprimir / PDF" tells the desktop host the sheet each document declares, then prints the frame', async () => {
     const page = sesion.page;
     // The desktop host's message handler, as WebKit offers it to the page; the frame's print is counted.

@@ -1,7 +1,7 @@
 import { Eye, FilePlusCorner, PenLine, Save } from 'lucide-react';
 import type { DatosProfesionales } from '../records/datosProfesionales';
 import { type ContadoresSeries, crearFactura, type Factura, siguienteNumero, TIPOS_DOCUMENTO } from '../records/facturas';
-import { calcularImportes, formatearEuros } from '../records/importes';
+import { calcularImportes, formatearEuros, textoImporte } from '../records/importes';
 import { textoGuardado } from '../records/lectores';
 import { interpretarNumero, normalizarSerie } from '../records/numeracion';
 import type { Expediente } from '../records/tipos';
@@ -259,11 +259,14 @@ export function EditorFactura({
   );
 }
 
-/** An amount field: the text as typed, read later with the Spanish reader (decimal comma accepted). */
+/**
+ * An amount field: the text as typed, read later with the Spanish reader (decimal comma accepted);
+ * a stored number shows with a decimal comma, so that retyping what is shown keeps its value.
+ */
 function CampoImporte({ etiqueta, valor, onCambio }: { etiqueta: string; valor: string | number; onCambio: (texto: string) => void }) {
   return (
     <Campo etiqueta={etiqueta}>
-      {(id) => <input id={id} type="text" inputMode="decimal" className={claseCampo} value={textoGuardado(valor)} onChange={(e) => onCambio(e.target.value)} />}
+      {(id) => <input id={id} type="text" inputMode="decimal" className={claseCampo} value={textoImporte(valor)} onChange={(e) => onCambio(e.target.value)} />}
     </Campo>
   );
 }

@@ -159,6 +159,17 @@ describe('Facturacion: edit and duplicate', { timeout: 30_000 }, () => {
     expect(estado.historialSeries).toEqual({ R: 5 });
   });
 
+  it('a stored number of hours shows as 12,125, and retyping what is shown keeps the total', async () => {
+    const { usuario } = montar([guardado('a', 'R/001', { horas: 12.125, precioHora: 10, aplicarRetencion: false })]);
+    await usuario.click(accion('editar', 'R/001'));
+    const mostrado = (campo(E.horas) as HTMLInputElement).value;
+    expect(mostrado).toBe('12,125');
+    await usuario.clear(campo(E.horas));
+    await usuario.type(campo(E.horas), mostrado);
+    await usuario.click(boton(E.guardarCambios));
+    expect(estado.facturas[0]).toMatchObject({ horas: '12,125', calculos: { horas: 12.125, subtotal: 121.25, total: 121.25 } });
+  });
+
   it('a duplicate keeps the source date and takes the next number of its series', async () => {
     const { usuario } = montar([guardado('a', 'F/002', { fecha: '2025-11-20' }), guardado('b', 'F/009')]);
     await usuario.click(accion('duplicar', 'F/002'));

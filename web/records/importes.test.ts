@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { calcularImportes, formatearEuros, parsearImporte } from './importes';
+import { calcularImportes, formatearEuros, parsearImporte, textoImporte } from './importes';
 
 describe('parsearImporte', () => {
   it.each([
@@ -90,4 +90,30 @@ describe('formatearEuros', () => {
     ['texto', '0,00 €'],
     [0.005, '0,01 €'],
   ])('%j → %s', (valor, esperado) => expect(formatearEuros(valor)).toBe(esperado.replace(' ', '\u00a0')));
+});
+
+describe('textoImporte', () => {
+  it.each([
+    [12.125, '12,125'],
+    [1500, '1500'],
+    [-3.5, '-3,5'],
+    [0.1 + 0.2, '0,30000000000000004'],
+    [1e21, '1e+21'],
+    [1.5e-7, '1,5e-7'],
+    [Number.NaN, ''],
+    ['12.125', '12.125'],
+    [' 7 h', ' 7 h'],
+    [null, ''],
+  ])('%j shows %j', (valor, texto) => expect(textoImporte(valor)).toBe(texto));
+
+  it('a stored number shown and read back is the same number', () => {
+    let semilla = 7;
+    const azar = () => {
+      semilla = (semilla * 1103515245 + 12345) % 2147483648;
+      return semilla / 2147483648;
+    };
+    const numeros = [12.125, 22.125, 1.005, 1234.5, 1e-7, 123456789.123, Number.MAX_VALUE, Number.MIN_VALUE];
+    for (let i = 0; i < 2000; i++) numeros.push(Math.round(azar() * 10 ** (1 + (i % 9))) / 10 ** (i % 5), azar() * 1e6);
+    expect(numeros.filter((n) => parsearImporte(textoImporte(n)) !== n)).toEqual([]);
+  });
 });

@@ -38,6 +38,15 @@ export function parsearImporte(valor: unknown): number {
   return decimalExacto(texto) ? Number(texto) : 0;
 }
 
+/**
+ * A stored amount as the text of its field: a number in the es-ES form, with a decimal comma and
+ * no thousands dots (12,125), which `parsearImporte` reads back as the same number; a text as typed.
+ */
+export function textoImporte(valor: unknown): string {
+  if (typeof valor === 'number') return Number.isFinite(valor) ? String(valor).replace('.', ',') : '';
+  return typeof valor === 'string' ? valor : '';
+}
+
 export interface Calculos {
   horas: number;
   precioHora: number;
