@@ -79,11 +79,21 @@ describe('normalizarFactura(s)', () => {
     ['stored sequence wins when not 0', doc('a', 'R/002', { numeroSecuencial: 7 }), { numeroSecuencial: 7 }],
     ['no number: stored series, empty sequence', doc('a', '', { serie: 'X' }), { serie: 'X', numeroSecuencial: '' }],
     ['a number stored as a number is text', doc('a', 12 as unknown as string), { numero: '12', serie: 'R', numeroSecuencial: 12 }],
+    ['withholding: absent is on', doc('a', 'R/001'), { aplicarRetencion: true }],
     ['missing date: today; missing exemption: the sentence', doc('a', 'R/001'), { fecha: fechaHoy(), textoExencion: TEXTO_EXENCION }],
     ['a stored empty exemption stays empty', doc('a', 'R/001', { textoExencion: '' }), { textoExencion: '' }],
     ['odd parties', doc('a', 'R/001', { cliente: 'x', pago: { iban: null, entidad: 5 } }), { cliente: { razonSocial: '' }, pago: { iban: '', entidad: '5' } }],
     ['unknown fields stay', doc('a', 'R/001', { extra: [1] }), { extra: [1] }],
   ])('%s', (_, guardada, esperado) => expect(normalizarFactura(guardada)).toMatchObject(esperado));
+
+  it.each([1e21, 2.5, -4, 'x', Number.MAX_SAFE_INTEGER])('a sequence that cannot be counted on (%j) falls back to the number', (numeroSecuencial) => {
+    expect(normalizarFactura(doc('a', 'R/004', { numeroSecuencial })).numeroSecuencial).toBe(4);
+  });
+
+  it.each(['no', 'true', 1, null])('a stored withholding switch of %j reads as off, in the amounts too', (aplicarRetencion) => {
+    const f = normalizarFactura(doc('a', 'R/001', { aplicarRetencion, horas: '2', precioHora: '10' }));
+    expect(f).toMatchObject({ aplicarRetencion: false, calculos: { retencion: 0, total: 20 } });
+  });
 
   it('calculos: kept when an object, computed when absent or not an object', () => {
     expect(normalizarFactura(doc('a', 'R/1', { calculos: { total: 9 } })).calculos).toEqual({ total: 9 });
@@ -118,11 +128,12 @@ describe('numbering', () => {
 
   it.each([
     ['R/001', true], ['r/7', true], [' F-2/12 ', true], ['12', false], ['R/', false], ['R/1a', false], ['Ñ/1', false],
-    [`R/${Number.MAX_SAFE_INTEGER}`, true], [`R/${Number.MAX_SAFE_INTEGER + 1}`, false],
+    ['R/9007199254740990', true], ['R/9007199254740991', false], ['R/99999999999999999999', false],
   ])('numeroValido(%j) → %s', (texto, valido) => expect(numeroValido(texto)).toBe(valido));
 
   it.each([
     ['R', 1, 'R/001'], ['F', 12, 'F/012'], ['R', 1000, 'R/1000'], ['f', 0, 'F/001'], ['R', Number.NaN, 'R/001'],
+    ['R', 1e21, 'R/1000000000000000000000'],
   ])('formatearNumero(%s, %d) → %s', (serie, n, numero) => expect(formatearNumero(serie, n)).toBe(numero));
 
   it.each([
@@ -132,13 +143,20 @@ describe('numbering', () => {
     ['series are independent', [doc('1', 'R/009')], 'F', {}, 'F/001'],
     ['counters that are not an object read as empty', [doc('1', 'R/002')], 'R', [5], 'R/003'],
     ['a huge old number does not jam the series', [doc('1', 'R/99999999999999999999'), doc('2', 'R/004')], 'R', {}, 'R/005'],
+    ['after the highest number a document may take, the next one is exact', [doc('1', 'R/9007199254740990')], 'R', {}, 'R/9007199254740991'],
+    ['a counter in exponent form counts as absent', [doc('1', 'R/004')], 'R', { R: 1e21 }, 'R/005'],
+    ['so do negative, fractional, unsafe and odd counters', [], 'R', { R: -3 }, 'R/001'],
+    ['a fractional counter', [], 'R', { R: 2.5 }, 'R/001'],
+    ['a counter beyond the highest sequence', [], 'R', { R: Number.MAX_SAFE_INTEGER }, 'R/001'],
+    ['a counter written in digits', [], 'R', { R: '7' }, 'R/008'],
+    ['an unusable stored sequence falls back to the number', [doc('1', 'R/004', { numeroSecuencial: 1e21 })], 'R', {}, 'R/005'],
   ])('siguienteNumero: %s', (_, facturas, serie, contadores, esperado) =>
     expect(siguienteNumero(facturas, serie, contadores)).toBe(esperado));
 
   it.each([
     ['lower counter raised', [doc('1', 'R/005'), doc('2', 'R/002')], { R: 3 }, { R: 5 }],
     ['higher counter kept', [doc('1', 'R/005')], { R: 9 }, { R: 9 }],
-    ['series without documents untouched', [doc('1', 'f/012')], { R: 2, X: 'raro' }, { R: 2, F: 12, X: 'raro' }],
+    ['series without documents untouched, odd counters dropped', [doc('1', 'f/012')], { R: 2, X: 'raro', Y: 1e21, Z: 0 }, { R: 2, F: 12, Z: 0 }],
     ['digits only count as R', [doc('1', '004')], undefined, { R: 4 }],
   ])('historialDeSeries: %s', (_, facturas, contadores, esperado) => expect(historialDeSeries(facturas, contadores)).toEqual(esperado));
 
@@ -160,7 +178,7 @@ describe('guardarFactura', () => {
   it.each([
     ['not series/slash/digits', 'R-7', [], MENSAJES_FACTURA.numeroNoValido],
     ['digits only', '12', [], MENSAJES_FACTURA.numeroNoValido],
-    ['beyond 2^53 - 1', 'R/9007199254740993', [], MENSAJES_FACTURA.numeroNoValido],
+    ['beyond 2^53 - 2', 'R/9007199254740991', [], MENSAJES_FACTURA.numeroNoValido],
     ['another document has it', 'r/001', [doc('x', 'R/001')], MENSAJES_FACTURA.numeroDuplicado],
     ['format before duplicate', 'R/1a', [doc('x', 'R/1a')], MENSAJES_FACTURA.numeroNoValido],
   ])('fails: %s', (_, numero, facturas, mensaje) => {
@@ -181,6 +199,13 @@ describe('guardarFactura', () => {
     });
     expect(r.facturas.map((f) => f.numero)).toEqual(['R/7', 'F/002']);
     expect(r.historialSeries).toEqual({ R: 7, F: 2 });
+  });
+
+  it('a sequence that cannot be counted on is saved as the number of the document', () => {
+    const r = guardarFactura([], nueva('R/9', { numeroSecuencial: 1e21 }), { R: 1e21 }, AHORA);
+    if (!r.ok) throw new Error(r.mensaje);
+    expect(r.factura.numeroSecuencial).toBe(9);
+    expect(r.historialSeries).toEqual({ R: 9 });
   });
 
   it('saving a stored id replaces it in place and keeps guardadaEn; the list given is not changed', () => {
@@ -210,6 +235,7 @@ describe('restore readers', () => {
     ['an older backup never lowers a counter', { seriesFacturacion: { R: 3, F: 9 } }, [doc('x', 'R/005')], { R: 50, P: 1 }, { R: 50, F: 9, P: 1 }],
     ['no counters in the backup: the current ones raised', {}, [doc('x', 'R/060')], { R: 50 }, { R: 60 }],
     ['odd counters in the backup', { seriesFacturacion: 'x' }, [], { R: 2 }, { R: 2 }],
+    ['counters that cannot be counted on are left out', { seriesFacturacion: { R: 1e21, F: 3 } }, [], { P: -1 }, { F: 3 }],
   ])('seriesDeCopia: %s', (_, copia, restauradas, actuales, esperado) =>
     expect(seriesDeCopia(copia, restauradas, actuales)).toEqual(esperado));
 });

@@ -2,7 +2,7 @@ import { type DatosProfesionales, normalizarDatosProfesionales } from './datosPr
 import { normalizarExpediente } from './expediente';
 import { type Calculos, calcularImportes } from './importes';
 import { esObjeto, textoGuardado } from './lectores';
-import { claveNumero, formatearNumero, interpretarNumero, normalizarSerie, numeroValido } from './numeracion';
+import { claveNumero, formatearNumero, interpretarNumero, normalizarSerie, numeroValido, secuenciaUsable } from './numeracion';
 
 // Receipts and invoices: one record per issued document, made from a course file (the centre is
 // the client) and the issuer data, numbered within its series. The series counters hold the
@@ -127,9 +127,12 @@ export function crearFactura(expediente: unknown = {}, datos: unknown = {}, ahor
   };
 }
 
-function secuenciaGuardada(valor: unknown): number {
-  const n = typeof valor === 'string' && valor.trim() !== '' ? Number(valor) : valor;
-  return typeof n === 'number' && Number.isFinite(n) ? n : 0;
+/**
+ * A document's sequence: its `numeroSecuencial` when that can be counted on and is not 0, else the
+ * number of its `numero` when that can; 0 when neither can.
+ */
+function secuenciaDe(numeroSecuencial: unknown, numero: unknown): number {
+  return secuenciaUsable(numeroSecuencial) || secuenciaUsable(interpretarNumero(numero).numero) || 0;
 }
 
 /** One party of a stored document over its empty record, its known fields read as text. */
@@ -148,11 +151,10 @@ export function normalizarFactura(guardada: unknown = {}, ahora: Date = new Date
   const f: Factura = { ...base, ...origen } as Factura;
   for (const campo of CAMPOS_TEXTO) f[campo] = Object.hasOwn(origen, campo) ? textoGuardado(origen[campo]) : base[campo];
   for (const campo of CAMPOS_IMPORTE) f[campo] = Object.hasOwn(origen, campo) ? importeGuardado(origen[campo]) : base[campo];
-  f.aplicarRetencion = typeof origen.aplicarRetencion === 'boolean' ? origen.aplicarRetencion : base.aplicarRetencion;
-  const leido = interpretarNumero(f.numero);
-  f.serie = leido.serie || f.serie || 'R';
-  const secuencia = secuenciaGuardada(origen.numeroSecuencial);
-  f.numeroSecuencial = secuencia !== 0 ? secuencia : leido.numero !== 0 ? leido.numero : '';
+  // a stored value that is not true or false (a text such as "no") switches the withholding off
+  f.aplicarRetencion = Object.hasOwn(origen, 'aplicarRetencion') ? origen.aplicarRetencion === true : base.aplicarRetencion;
+  f.serie = interpretarNumero(f.numero).serie || f.serie || 'R';
+  f.numeroSecuencial = secuenciaDe(origen.numeroSecuencial, f.numero) || '';
   f.expediente = parte(['numero', 'curso'] as const, origen.expediente);
   f.cliente = parte(CAMPOS_CLIENTE, origen.cliente);
   f.emisor = parte(CAMPOS_EMISOR, origen.emisor);
@@ -169,19 +171,31 @@ export function normalizarFacturas(valor: unknown): Factura[] {
 }
 
 function contador(valor: unknown): number {
-  const n = Number(valor);
-  return Number.isFinite(n) ? n : 0;
+  return secuenciaUsable(valor) ?? 0;
+}
+
+/**
+ * The counters that can be counted on, as numbers; one that cannot (1e21, -1, "raro", or a map
+ * that is not an object) counts as absent, so no series proposes a number it cannot write.
+ */
+function contadoresUsables(contadores: unknown): ContadoresSeries {
+  if (!esObjeto(contadores)) return {};
+  return Object.fromEntries(
+    Object.entries(contadores).flatMap(([serie, valor]) => {
+      const n = secuenciaUsable(valor);
+      return n === null ? [] : [[serie, n]];
+    }),
+  );
 }
 
 /** A copy of the counters in which every series holds at least the highest number of its documents. */
 export function historialDeSeries(facturas: unknown, contadores: unknown = {}): ContadoresSeries {
-  const resultado: ContadoresSeries = esObjeto(contadores) ? ({ ...contadores } as ContadoresSeries) : {};
+  const resultado = contadoresUsables(contadores);
   for (const factura of normalizarFacturas(facturas)) {
-    const leido = interpretarNumero(factura.numero);
-    const serie = normalizarSerie(factura.serie.trim() !== '' ? factura.serie : leido.serie);
-    const numero = contador(factura.numeroSecuencial) || leido.numero;
+    const serie = normalizarSerie(factura.serie.trim() !== '' ? factura.serie : interpretarNumero(factura.numero).serie);
     // an old number too large to count on exactly would jam its series: it is not counted
-    if (!Number.isSafeInteger(numero)) continue;
+    const numero = secuenciaDe(factura.numeroSecuencial, factura.numero);
+    if (numero === 0) continue;
     resultado[serie] = Math.max(contador(resultado[serie]), numero);
   }
   return resultado;
@@ -220,9 +234,8 @@ export function guardarFactura(
   if (!numeroValido(factura.numero)) return { ok: false, mensaje: MENSAJES_FACTURA.numeroNoValido };
   if (numeroDuplicado(facturas, factura.numero, factura.id)) return { ok: false, mensaje: MENSAJES_FACTURA.numeroDuplicado };
   const momento = ahora.toISOString();
-  const leido = interpretarNumero(factura.numero);
-  const serie = normalizarSerie(leido.serie || factura.serie);
-  const secuencia = contador(factura.numeroSecuencial) || leido.numero;
+  const serie = normalizarSerie(interpretarNumero(factura.numero).serie || factura.serie);
+  const secuencia = secuenciaDe(factura.numeroSecuencial, factura.numero);
   const guardada: Factura = {
     ...normalizarFactura(factura, ahora),
     serie,
@@ -252,10 +265,8 @@ export function facturasDeCopia(copia: unknown, actuales: unknown): Factura[] {
  * the restored documents' numbers, so an older backup never brings back numbers already issued.
  */
 export function seriesDeCopia(copia: unknown, restauradas: unknown, actuales: unknown): ContadoresSeries {
-  const base: ContadoresSeries = esObjeto(actuales) ? ({ ...actuales } as ContadoresSeries) : {};
-  const guardados = esObjeto(copia) ? copia.seriesFacturacion : undefined;
-  if (esObjeto(guardados)) {
-    for (const [serie, valor] of Object.entries(guardados)) base[serie] = Math.max(contador(base[serie]), contador(valor));
-  }
+  const base = contadoresUsables(actuales);
+  const guardados = contadoresUsables(esObjeto(copia) ? copia.seriesFacturacion : undefined);
+  for (const [serie, valor] of Object.entries(guardados)) base[serie] = Math.max(contador(base[serie]), valor);
   return historialDeSeries(restauradas, base);
 }

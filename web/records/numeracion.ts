@@ -2,9 +2,24 @@
 
 const NUMERO_COMPLETO = /^([A-Z0-9_-]+)\/(\d+)$/i;
 
-/** A sequence is only counted on while every integer up to it is exact in a double. */
+/**
+ * The highest sequence a document may take, 2^53 - 2: the number after it is still an exact
+ * integer in a double, so counting on from any saved number never rounds or repeats.
+ */
+export const MAX_SECUENCIA = Number.MAX_SAFE_INTEGER - 1;
+
 function secuenciaExacta(digitos: string): boolean {
-  return BigInt(digitos) <= BigInt(Number.MAX_SAFE_INTEGER);
+  return BigInt(digitos) <= BigInt(MAX_SECUENCIA);
+}
+
+/**
+ * A stored sequence or counter that can be counted on: a whole number from 0 to MAX_SECUENCIA,
+ * given as a number or as a text of digits; anything else (1e21, 2.5, -3, "7a") gives null.
+ */
+export function secuenciaUsable(valor: unknown): number | null {
+  const texto = typeof valor === 'string' ? valor.trim() : '';
+  const n = typeof valor === 'number' ? valor : /^\d+$/.test(texto) ? Number(texto) : Number.NaN;
+  return Number.isInteger(n) && n >= 0 && n <= MAX_SECUENCIA ? n : null;
 }
 
 /** Series code: trimmed, upper-cased, only A–Z, 0–9, "_" and "-", at most ten; "R" when nothing is left. */
@@ -32,18 +47,18 @@ export function interpretarNumero(texto: unknown): NumeroInterpretado {
 }
 
 /**
- * Series, slash, digits and nothing else. A sequence beyond 2^53 - 1 is refused too: the next
- * number could not be counted from it, and its series would propose the same number for ever.
+ * Series, slash, digits and nothing else. A sequence beyond MAX_SECUENCIA is refused too: the next
+ * number could not be counted exactly from it, and its series would propose the same number for ever.
  */
 export function numeroValido(texto: unknown): boolean {
   const completo = NUMERO_COMPLETO.exec(String(texto ?? '').trim());
   return completo !== null && secuenciaExacta(completo[2] ?? '');
 }
 
-/** The full number: the series code, a slash and at least three digits; below 1 counts as 1. */
+/** The full number: the series code, a slash and at least three digits, never in exponent form; below 1 counts as 1. */
 export function formatearNumero(serie: unknown, numero: unknown): string {
-  const n = typeof numero === 'number' && Number.isFinite(numero) && numero >= 1 ? Math.floor(numero) : 1;
-  return `${normalizarSerie(serie)}/${String(n).padStart(3, '0')}`;
+  const n = typeof numero === 'number' && Number.isFinite(numero) && numero >= 1 ? BigInt(Math.floor(numero)) : 1n;
+  return `${normalizarSerie(serie)}/${n.toString().padStart(3, '0')}`;
 }
 
 /** A full number as compared for duplicates: trimmed and upper-cased, nothing else. */
