@@ -44,7 +44,7 @@ const almacen = leerGuardado;
 const listados = (page) => page.getByRole('listitem').locator('span.font-bold').allTextContents();
 
 describe('issuer data in Chromium', () => {
-  test('an empty record shows 9 pending; a typed IBAN shows masked and is stored in full', async () => {
+  test('an empty record shows 9 pending; a mistyped IBAN is warned about; a typed IBAN shows masked and is stored in full', async () => {
     const s = await abrirNavegador({ puente: true });
     try {
       const { page } = s;
@@ -52,8 +52,14 @@ describe('issuer data in Chromium', () => {
       await herramienta(page, 'Área profesional', 'Datos personales');
       await page.getByText('9 datos necesarios pendientes').waitFor();
       await page.getByText('IBAN: Sin configurar').waitFor();
-      await page.getByLabel('IBAN', { exact: true }).pressSequentially('es91 2100 0418 4502 0005 1332');
+      // a mistyped last digit is warned about by the check digits, and the warning goes with it
+      const iban = page.getByLabel('IBAN', { exact: true });
+      await iban.pressSequentially('es91 2100 0418 4502 0005 1333');
+      await page.getByText('Revisa los dígitos de control del IBAN.').waitFor();
+      await iban.press('Backspace');
+      await iban.pressSequentially('2');
       await page.getByText('IBAN: ES91 •••• •••• •••• 1332').waitFor();
+      assert.equal(await page.getByText('Revisa los dígitos de control del IBAN.').count(), 0);
       await page.getByText('8 datos necesarios pendientes').waitFor();
       await page.getByRole('button', { name: 'Guardar datos' }).click();
       await page.getByRole('status').filter({ hasText: 'Guardado' }).waitFor();

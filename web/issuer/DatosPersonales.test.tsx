@@ -43,13 +43,15 @@ describe('DatosPersonales', () => {
   it('counts follow each keystroke; a typed IBAN shows masked; a bad IBAN warns on a complete record', async () => {
     const { usuario } = montar({ ...lleno, iban: '' });
     expect(screen.getByText(textoPendientes(1))).toBeInTheDocument();
-    await usuario.type(screen.getByLabelText('IBAN'), 'es12');
+    await usuario.type(screen.getByLabelText('IBAN'), 'es91');
     expect(screen.getByText(T.completos)).toBeInTheDocument();
     expect(screen.getByText('IBAN: ES••••')).toBeInTheDocument();
     expect(screen.getByText(AVISOS_DATOS_PROFESIONALES.iban)).toBeInTheDocument();
     expect(screen.queryByText(/Pendientes para emitir/)).not.toBeInTheDocument();
-    await usuario.type(screen.getByLabelText('IBAN'), ' 3456 7890 12');
-    expect(screen.getByText('IBAN: ES12 •••• •••• •••• 9012')).toBeInTheDocument();
+    await usuario.type(screen.getByLabelText('IBAN'), ' 2100 0418 4502 0005 1333');
+    expect(screen.getByText(AVISOS_DATOS_PROFESIONALES.ibanControl)).toBeInTheDocument();
+    await usuario.type(screen.getByLabelText('IBAN'), '{Backspace}2');
+    expect(screen.getByText('IBAN: ES91 •••• •••• •••• 1332')).toBeInTheDocument();
     expect(screen.queryByText(T.notaAvisos)).not.toBeInTheDocument();
   });
 

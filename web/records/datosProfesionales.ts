@@ -1,4 +1,8 @@
+import { controlNifCorrecto, ibanCorrecto } from './controlIdentificadores';
 import { esObjeto } from './lectores';
+import { AVISOS_DATOS_PROFESIONALES } from './texts';
+
+export { AVISOS_DATOS_PROFESIONALES } from './texts';
 
 // The issuer and bank data: who issues the receipts and invoices and where they are paid.
 // Format checks only warn, so documents and accounts of other countries can be entered.
@@ -41,12 +45,6 @@ export const NOMBRES_OBLIGATORIOS = [
   ['iban', 'IBAN'],
 ] as const satisfies readonly (readonly [CampoDatosProfesionales, string])[];
 
-export const AVISOS_DATOS_PROFESIONALES = {
-  nif: 'Revisa el formato del DNI/NIF.',
-  correo: 'Revisa el formato del correo electrónico.',
-  iban: 'Revisa el formato del IBAN.',
-} as const;
-
 export const IBAN_SIN_CONFIGURAR = 'Sin configurar';
 
 export interface ValidacionDatosProfesionales {
@@ -74,16 +72,22 @@ const NIF = /^[A-Z0-9]{5,20}$/i;
 const CORREO = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
 const IBAN = /^[A-Z]{2}[0-9A-Z]{10,32}$/;
 
-/** Format warnings (NIF, e-mail, IBAN), the display names of the empty required fields, and completeness. */
+/**
+ * Warnings (NIF, e-mail, IBAN), the display names of the empty required fields, and completeness.
+ * A NIF or IBAN of the right form is also checked by its control characters: a Spanish DNI, NIE or
+ * CIF by its letter or digit, an IBAN of any country by its check digits.
+ */
 export function validarDatosProfesionales(datos: unknown = {}): ValidacionDatosProfesionales {
   const d = normalizarDatosProfesionales(datos);
   const avisos: string[] = [];
   const nif = textoDato(d.nif).replace(/[\s.-]/g, '');
   if (nif !== '' && !NIF.test(nif)) avisos.push(AVISOS_DATOS_PROFESIONALES.nif);
+  else if (nif !== '' && controlNifCorrecto(nif.toUpperCase()) === false) avisos.push(AVISOS_DATOS_PROFESIONALES.nifControl);
   const correo = textoDato(d.correo).trim();
   if (correo !== '' && !CORREO.test(correo)) avisos.push(AVISOS_DATOS_PROFESIONALES.correo);
   const iban = textoDato(d.iban).replace(/\s/g, '').toUpperCase();
   if (iban !== '' && !IBAN.test(iban)) avisos.push(AVISOS_DATOS_PROFESIONALES.iban);
+  else if (iban !== '' && !ibanCorrecto(iban)) avisos.push(AVISOS_DATOS_PROFESIONALES.ibanControl);
   const faltantes = NOMBRES_OBLIGATORIOS.filter(([campo]) => textoDato(d[campo]).trim() === '').map(([, nombre]) => nombre);
   return { avisos, faltantes, completo: faltantes.length === 0 };
 }

@@ -20,3 +20,12 @@ export const TEXTOS_PERFIL = {
   registros: (n: number) => `${n} ${n === 1 ? 'registro' : 'registros'}`,
   datosAnadidos: (n: number) => `${n} datos añadidos`,
 } as const;
+
+// Warnings of the issuer data checks; they never block a save.
+export const AVISOS_DATOS_PROFESIONALES = {
+  nif: 'Revisa el formato del DNI/NIF.',
+  nifControl: 'Revisa la letra o el dígito de control del DNI/NIF.',
+  correo: 'Revisa el formato del correo electrónico.',
+  iban: 'Revisa el formato del IBAN.',
+  ibanControl: 'Revisa los dígitos de control del IBAN.',
+} as const;
