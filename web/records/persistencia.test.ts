@@ -34,6 +34,19 @@ describe('guardarCambios', () => {
     });
   });
 
+  it('leaves the fields not loaded yet as they are stored, and writes them once they are', () => {
+    const { datos, almacen } = almacenQueFalla(() => false);
+    datos.set(CLAVES.perfilDocente, 'guardado');
+    const escribir = escritorLocal(almacen);
+    const e = estadoVacio();
+    const { memoria } = guardarCambios(e, { escritos: {} }, escribir, ['perfil', 'facturas']);
+    expect([...datos.keys()]).not.toContain(CLAVES.facturas);
+    expect(datos.get(CLAVES.perfilDocente)).toBe('guardado');
+    almacen.setItem.mockClear();
+    guardarCambios(e, memoria, escribir);
+    expect(almacen.setItem.mock.calls.map((c) => c[0])).toEqual([CLAVES.perfilDocente, CLAVES.facturas]);
+  });
+
   it('rewrites only what changed', () => {
     const { almacen } = almacenQueFalla(() => false);
     const escribir = escritorLocal(almacen);

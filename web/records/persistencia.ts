@@ -37,12 +37,19 @@ export interface ResultadoGuardado {
 
 /**
  * Writes the fields whose value is not the one last written. Values are compared by identity:
- * the working state is replaced, never changed in place, so a new value means a change.
+ * the working state is replaced, never changed in place, so a new value means a change. Fields
+ * not loaded yet (`pendientes`) are left as they are stored.
  */
-export function guardarCambios(estado: EstadoTrabajo, memoria: Memoria, escribir: Escritor): ResultadoGuardado {
+export function guardarCambios(
+  estado: EstadoTrabajo,
+  memoria: Memoria,
+  escribir: Escritor,
+  pendientes: readonly CampoGuardado[] = [],
+): ResultadoGuardado {
   const escritos = { ...memoria.escritos };
   const fallos: ResultadoGuardado['fallos'] = [];
   for (const [campo] of CAMPOS_GUARDADOS) {
+    if (pendientes.includes(campo)) continue;
     const valor = estado[campo];
     if (Object.hasOwn(escritos, campo) && escritos[campo] === valor) continue;
     const resultado = escribir(campo, valor);
@@ -73,8 +80,11 @@ export function escritorLocal(almacen: Almacen | null = almacenLocal()): Escrito
 export const ESPERA_ESCRITURA_MS = 250;
 
 export interface EscrituraDiferida {
-  /** Notes the latest working state; it is written once the changes pause for the idle delay. */
-  anotar(estado: EstadoTrabajo): void;
+  /**
+   * Notes the latest working state; it is written once the changes pause for the idle delay. The
+   * fields in `pendientes` are not loaded yet and are not written.
+   */
+  anotar(estado: EstadoTrabajo, pendientes?: readonly CampoGuardado[]): void;
   /** Writes what is pending at once (page hidden, window closing); true when nothing is left unstored. */
   vaciar(): boolean;
   /** Drops the pending timer without writing. */
@@ -93,6 +103,7 @@ export function crearEscrituraDiferida(
 ): EscrituraDiferida {
   let memoria: Memoria = { escritos: {} };
   let ultimo: EstadoTrabajo | null = null;
+  let sinCargar: readonly CampoGuardado[] = [];
   let temporizador: ReturnType<typeof setTimeout> | null = null;
 
   const detener = () => {
@@ -102,14 +113,15 @@ export function crearEscrituraDiferida(
   const vaciar = () => {
     detener();
     if (ultimo === null) return true;
-    const resultado = guardarCambios(ultimo, memoria, escribir);
+    const resultado = guardarCambios(ultimo, memoria, escribir, sinCargar);
     memoria = resultado.memoria;
     informar(resultado.fallos);
     return resultado.fallos.length === 0;
   };
   return {
-    anotar(estado) {
+    anotar(estado, pendientes = []) {
       ultimo = estado;
+      sinCargar = pendientes;
       detener();
       temporizador = setTimeout(vaciar, esperaMs);
     },

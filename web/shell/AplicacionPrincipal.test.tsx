@@ -1,6 +1,7 @@
 import { act, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { cargarRegistrosDiferidos } from '../records/carga';
 import { CLAVES } from '../records/claves';
 import { hacerEstado, hacerExpediente, hacerModulo } from '../course/testing/datosPrueba';
 import { TEXTOS_ALUMNOS, TEXTOS_EDITOR, TEXTOS_EXPEDIENTES, TEXTOS_NOTAS } from '../course/texts';
@@ -44,13 +45,16 @@ afterEach(() => {
 });
 
 describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
-  it('empty storage: suggestion box, course-file area and empty-state card; keys written in empty form', () => {
+  it('empty storage: suggestion box, course-file area and empty-state card; keys written in empty form once the first frame is painted', async () => {
     render(<AplicacionPrincipal />);
     const principal = screen.getByRole('main');
     const titulos = within(principal).getAllByRole('heading').map((h) => h.textContent);
     expect(titulos).toEqual(['Sugerencias para Morquil', TEXTOS_EXPEDIENTES.tituloActivos, TEXTOS_SHELL.sinExpedienteTitulo]);
     expect(screen.getByText(TEXTOS_SHELL.sinExpedienteTexto)).toBeInTheDocument();
     expect(localStorage.getItem(CLAVES.expedientes)).toBe('[]');
+    // The profile, invoices and issuer data are read after the first frame, and never written before.
+    expect(localStorage.getItem(CLAVES.perfilDocente)).toBeNull();
+    await waitFor(() => expect(localStorage.getItem(CLAVES.perfilDocente)).not.toBeNull());
     expect(localStorage.getItem(CLAVES.notas)).toBe('{}');
     expect(localStorage.getItem(CLAVES.expedienteActivo)).toBe('');
     expect(localStorage.getItem(CLAVES.perfilDocente)).toBe(JSON.stringify(perfilVacio()));
@@ -58,6 +62,21 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
     expect(localStorage.getItem(CLAVES.seriesFacturacion)).toBe('{}');
     expect(JSON.parse(localStorage.getItem(CLAVES.datosProfesionales) ?? 'null')).toMatchObject({ nombre: '', iban: '' });
     expect(localStorage.getItem(CLAVES.sugerenciaBorrador)).toBeNull();
+  });
+
+  it('the records no course panel shows are read after the first frame, or at once by a screen opened sooner', async () => {
+    localStorage.setItem(CLAVES.datosProfesionales, JSON.stringify({ nombre: 'Ana', campoFuturo: 1 }));
+    const cargar = vi.fn(cargarRegistrosDiferidos);
+    render(<AplicacionPrincipal registrosDiferidos={cargar} />);
+    expect(cargar).not.toHaveBeenCalled();
+    fireEvent.click(grupo(GRUPOS.profesional));
+    fireEvent.click(entrada(ENTRADAS.datosPersonales.titulo));
+    expect(cargar).toHaveBeenCalledTimes(1);
+    expect(await screen.findByLabelText('Nombre')).toHaveValue('Ana');
+    await waitFor(() => expect(localStorage.getItem(CLAVES.perfilDocente)).not.toBeNull());
+    expect(JSON.parse(localStorage.getItem(CLAVES.datosProfesionales) ?? '{}')).toMatchObject({ nombre: 'Ana', campoFuturo: 1 });
+    await new Promise((r) => setTimeout(r, 600));
+    expect(cargar).toHaveBeenCalledTimes(1);
   });
 
   it('menu groups fold independently and keep their state across screens', async () => {
@@ -272,7 +291,7 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
     const escritor: Escritor = (campo, valor) => (lleno && campo === 'expedientes' ? { ok: false, motivo: 'cuota' } : local(campo, valor));
     localStorage.setItem(CLAVES.expedientes, JSON.stringify([{ id: 'A' }]));
     render(<AplicacionPrincipal escritor={escritor} />);
-    expect(screen.getByRole('alert')).toHaveTextContent('el almacenamiento local de la aplicación está lleno');
+    expect(await screen.findByRole('alert')).toHaveTextContent('el almacenamiento local de la aplicación está lleno');
     lleno = false;
     await usuario.click(grupo(GRUPOS.utilidades));
     await usuario.click(entrada(ENTRADAS.exportarCopia.titulo));

@@ -1,12 +1,13 @@
 import { TriangleAlert } from 'lucide-react';
-import { lazy, Suspense, useCallback, useState } from 'react';
+import { lazy, Suspense, useCallback, useEffect, useRef, useState } from 'react';
 import { useDerivadosCurso } from '../course/useDerivadosCurso';
 import { crearManejadoresDocumentos } from '../documents/manejadores';
-import { cargarEstado } from '../records/carga';
+import { CAMPOS_DIFERIDOS, cargarPanel, cargarRegistrosDiferidos, type RegistrosDiferidos } from '../records/carga';
 import type { CambiarEstado, EstadoTrabajo } from '../records/estado';
-import type { Escritor } from '../records/persistencia';
+import type { CampoGuardado, Escritor } from '../records/persistencia';
 import { mantenerSeleccion } from '../records/seleccion';
 import { TEXTOS_REGISTROS } from '../records/texts';
+import { trasPrimerPintado } from '../ui/trasPrimerPintado';
 import { useManejadoresFijos } from '../ui/useManejadoresFijos';
 import { CabeceraPrincipal } from './CabeceraPrincipal';
 import { crearManejadoresCopia } from './copiaSeguridad';
@@ -26,18 +27,46 @@ const PantallaPerfilDocente = lazy(() =>
 );
 
 interface Props {
-  /** Starting state; the stored one by default. */
+  /** Starting state; by default what the course panel shows, from storage. */
   estadoInicial?: () => EstadoTrabajo;
+  /**
+   * The records read once the first frame is painted; from storage by default, none when a
+   * starting state is given.
+   */
+  registrosDiferidos?: (() => RegistrosDiferidos) | null;
   /** Storage writer; the page's local storage by default. */
   escritor?: Escritor;
 }
 
-export function AplicacionPrincipal({ estadoInicial = cargarEstado, escritor }: Props) {
-  const [estado, setEstado] = useState<EstadoTrabajo>(() => mantenerSeleccion(estadoInicial()));
+const NINGUNO: readonly CampoGuardado[] = [];
+
+export function AplicacionPrincipal({
+  estadoInicial,
+  registrosDiferidos = estadoInicial ? null : cargarRegistrosDiferidos,
+  escritor,
+}: Props) {
+  const [estado, setEstado] = useState<EstadoTrabajo>(() => mantenerSeleccion((estadoInicial ?? cargarPanel)()));
   const [pantalla, setPantalla] = useState<Pantalla>('panel');
   const [vistaPreviaHTML, setVistaPreviaHTML] = useState('');
   const [tituloVistaPrevia, setTituloVistaPrevia] = useState('');
-  const { fallo: falloAlmacen, rechazados, guardarAlMostrar } = usePersistencia(estado, escritor);
+  const [pendientes, setPendientes] = useState<readonly CampoGuardado[]>(registrosDiferidos ? CAMPOS_DIFERIDOS : NINGUNO);
+  const { fallo: falloAlmacen, rechazados, guardarAlMostrar } = usePersistencia(estado, escritor, pendientes);
+
+  // The records that only other screens show are read once the first frame is painted, or at once
+  // when something needs them sooner, in the same update as the end of `pendientes`: never written
+  // before they are read, and written right after.
+  const cargaPendiente = useRef(registrosDiferidos);
+  const completarCarga = useCallback((): RegistrosDiferidos | null => {
+    const cargar = cargaPendiente.current;
+    if (!cargar) return null;
+    cargaPendiente.current = null;
+    const registros = cargar();
+    guardarAlMostrar();
+    setEstado((e) => ({ ...e, ...registros }));
+    setPendientes(NINGUNO);
+    return registros;
+  }, [guardarAlMostrar]);
+  useEffect(() => trasPrimerPintado(() => void completarCarga()), [completarCarga]);
 
   const cambiar = useCallback<CambiarEstado>((cambio) => setEstado((previo) => mantenerSeleccion(cambio(previo))), []);
   const abrirVistaPrevia = useCallback((titulo: string, html: string) => {
@@ -53,14 +82,26 @@ export function AplicacionPrincipal({ estadoInicial = cargarEstado, escritor }: 
   const fijos = useManejadoresFijos(actuales);
   // The follow-up form reads its record through this one while it is drawn: this display's own.
   const panel = { ...fijos, obtenerSeguimientoAlumno: actuales.obtenerSeguimientoAlumno };
+  const copia = crearManejadoresCopia(estado, cambiar);
+  const abrir = (destino: Pantalla) => () => {
+    completarCarga();
+    setPantalla(destino);
+  };
   const herramientas = useManejadoresFijos({
     importarInforme: fijos.importarInforme,
     ...crearManejadoresDocumentos(estado, abrirVistaPrevia),
-    ...crearManejadoresCopia(estado, cambiar),
-    abrirCentrosFormacion: () => setPantalla('centros'),
-    abrirPerfilDocente: () => setPantalla('perfilDocente'),
-    abrirDatosPersonales: () => setPantalla('datosPersonales'),
-    abrirFacturacion: () => setPantalla('facturacion'),
+    exportarCopiaSeguridad: () => {
+      const registros = completarCarga();
+      (registros ? crearManejadoresCopia({ ...estado, ...registros }, cambiar) : copia).exportarCopiaSeguridad();
+    },
+    importarCopiaSeguridad: (evento: Parameters<typeof copia.importarCopiaSeguridad>[0]) => {
+      completarCarga();
+      copia.importarCopiaSeguridad(evento);
+    },
+    abrirCentrosFormacion: abrir('centros'),
+    abrirPerfilDocente: abrir('perfilDocente'),
+    abrirDatosPersonales: abrir('datosPersonales'),
+    abrirFacturacion: abrir('facturacion'),
   });
 
   return (

@@ -11,6 +11,8 @@ import {
   escritorLocal,
 } from '../records/persistencia';
 
+const NINGUNO: readonly CampoGuardado[] = [];
+
 export interface Persistencia {
   /** The reason of the last refused write, or null while everything written was stored. */
   fallo: string | null;
@@ -27,10 +29,15 @@ function mismosFallos(a: ResultadoGuardado['fallos'], b: ResultadoGuardado['fall
 /**
  * Writes the stored states: at once after the first display, then once the changes pause (see
  * `crearEscrituraDiferida`), and at once when the page is hidden or unloaded and when the window
- * closes. A refused write leaves the state in memory as it is, is reported through `fallo` and is
- * tried again with the next change or flush.
+ * closes. States still to be loaded (`pendientes`) are not written until they are. A refused write
+ * leaves the state in memory as it is, is reported through `fallo` and is tried again with the next
+ * change or flush.
  */
-export function usePersistencia(estado: EstadoTrabajo, escritor?: Escritor): Persistencia {
+export function usePersistencia(
+  estado: EstadoTrabajo,
+  escritor?: Escritor,
+  pendientes: readonly CampoGuardado[] = NINGUNO,
+): Persistencia {
   const [fallos, setFallos] = useState<ResultadoGuardado['fallos']>([]);
   const [escritura] = useState<EscrituraDiferida>(() =>
     crearEscrituraDiferida(escritor ?? escritorLocal(), (nuevos) =>
@@ -65,12 +72,12 @@ export function usePersistencia(estado: EstadoTrabajo, escritor?: Escritor): Per
   // Right after start every key holds its normalised form.
   const inmediata = useRef(true);
   useEffect(() => {
-    escritura.anotar(estado);
+    escritura.anotar(estado, pendientes);
     if (inmediata.current) {
       inmediata.current = false;
       escritura.vaciar();
     }
-  }, [escritura, estado]);
+  }, [escritura, estado, pendientes]);
   const [guardarAlMostrar] = useState(() => () => {
     inmediata.current = true;
   });
