@@ -10,21 +10,21 @@ describe('crearManejadoresDocumentos', () => {
     expedienteId: 'B',
   };
 
-  it('opens nothing without an active course file, except the guide', () => {
+  it('opens nothing without an active course file, except the guide', async () => {
     const abrir = vi.fn();
     const m = crearManejadoresDocumentos(estadoVacio(), abrir);
-    m.visualizarInforme();
-    m.visualizarDiplomas();
+    await m.visualizarInforme();
+    await m.visualizarDiplomas();
     expect(abrir).not.toHaveBeenCalled();
-    m.mostrarGuiaRapida();
+    await m.mostrarGuiaRapida();
     expect(abrir).toHaveBeenCalledWith('Guía rápida de Morquil', guiaRapida);
   });
 
-  it('builds the documents of the active course file with their titles and today as the date', () => {
+  it('builds the documents of the active course file with their titles and today as the date', async () => {
     const abrir = vi.fn<(titulo: string, html: string) => void>();
     const m = crearManejadoresDocumentos(conExpedientes, abrir, () => new Date(2026, 0, 7, 12));
-    m.visualizarInforme();
-    m.visualizarDiplomas();
+    await m.visualizarInforme();
+    await m.visualizarDiplomas();
     const [[tInforme, informe], [tDiplomas, diplomas]] = abrir.mock.calls as [[string, string], [string, string]];
     expect(tInforme).toBe('Vista previa del informe individualizado');
     expect(informe).toContain('Segundo');

@@ -1,36 +1,40 @@
 import type { EstadoTrabajo } from '../records/estado';
 import { expedienteActivo } from '../records/seleccion';
-import { generarDiplomas } from './diplomas';
-import { guiaRapida } from './guiaRapida';
-import { generarInformeIndividualizado } from './informeIndividualizado';
 import { TITULOS_VISTA_PREVIA } from './texts';
 
 export type AbrirVistaPrevia = (titulo: string, html: string) => void;
 
 export interface ManejadoresDocumentos {
-  visualizarInforme: () => void;
-  visualizarDiplomas: () => void;
-  mostrarGuiaRapida: () => void;
+  visualizarInforme: () => Promise<void>;
+  visualizarDiplomas: () => Promise<void>;
+  mostrarGuiaRapida: () => Promise<void>;
 }
 
-/** The tools-menu handlers that open a document in the preview; the documents are built on each call. */
+/**
+ * The tools-menu handlers that open a document in the preview; the documents are built on each call,
+ * from the state of the click, by builders read on first use (the first screen shows none of them).
+ */
 export function crearManejadoresDocumentos(
   estado: EstadoTrabajo,
   abrirVistaPrevia: AbrirVistaPrevia,
   ahora: () => Date = () => new Date(),
 ): ManejadoresDocumentos {
   return {
-    visualizarInforme() {
+    async visualizarInforme() {
       const expediente = expedienteActivo(estado.expedientes, estado.expedienteId);
       if (!expediente) return;
+      const { generarInformeIndividualizado } = await import('./informeIndividualizado');
       abrirVistaPrevia(TITULOS_VISTA_PREVIA.informe, generarInformeIndividualizado(expediente, estado.notas));
     },
-    visualizarDiplomas() {
+    async visualizarDiplomas() {
       const expediente = expedienteActivo(estado.expedientes, estado.expedienteId);
       if (!expediente) return;
-      abrirVistaPrevia(TITULOS_VISTA_PREVIA.diplomas, generarDiplomas(expediente, estado.notas, ahora()));
+      const fecha = ahora();
+      const { generarDiplomas } = await import('./diplomas');
+      abrirVistaPrevia(TITULOS_VISTA_PREVIA.diplomas, generarDiplomas(expediente, estado.notas, fecha));
     },
-    mostrarGuiaRapida() {
+    async mostrarGuiaRapida() {
+      const { guiaRapida } = await import('./guiaRapida');
       abrirVistaPrevia(TITULOS_VISTA_PREVIA.guia, guiaRapida);
     },
   };

@@ -198,7 +198,7 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
     render(<AplicacionPrincipal />);
     await usuario.click(grupo(GRUPOS.utilidades));
     await usuario.click(entrada(ENTRADAS.guiaRapida.titulo));
-    const dialogo = screen.getByRole('dialog');
+    const dialogo = await screen.findByRole('dialog');
     expect(within(dialogo).getByRole('heading')).toHaveTextContent('Guía rápida de Morquil');
     const marco = within(dialogo).getByTitle(TEXTOS_SHELL.tituloMarco);
     expect(marco).toHaveAttribute('id', 'vista-previa-iframe');
@@ -332,7 +332,7 @@ describe('AplicacionPrincipal: sections drawn again only when what they show cha
 
     // The follow-up form reads its record while it is drawn: every letter typed stays.
     await usuario.click(screen.getAllByRole('button', { name: TEXTOS_ALUMNOS.seguimiento })[0]!);
-    const comentarios = screen.getByRole('textbox', { name: TEXTOS_SEGUIMIENTO.seccionComentarios });
+    const comentarios = await screen.findByRole('textbox', { name: TEXTOS_SEGUIMIENTO.seccionComentarios });
     await usuario.type(comentarios, 'puntual');
     expect(comentarios).toHaveValue('puntual');
   });

@@ -11,7 +11,7 @@ import { trasPrimerPintado } from '../ui/trasPrimerPintado';
 import { useManejadoresFijos } from '../ui/useManejadoresFijos';
 import { CabeceraPrincipal } from './CabeceraPrincipal';
 import { crearManejadoresCopia } from './copiaSeguridad';
-import { crearManejadoresPanel, PanelPrincipal } from './PanelPrincipal';
+import { crearManejadoresPanel, leerSeguimientoAlumno, PanelPrincipal } from './PanelPrincipal';
 import { usePersistencia } from './usePersistencia';
 import { VistaPrevia } from './VistaPrevia';
 
@@ -66,7 +66,15 @@ export function AplicacionPrincipal({
     setPendientes(NINGUNO);
     return registros;
   }, [guardarAlMostrar]);
-  useEffect(() => trasPrimerPintado(() => void completarCarga()), [completarCarga]);
+  useEffect(
+    () =>
+      trasPrimerPintado(() => {
+        completarCarga();
+        // The follow-up form opens within the course panel: its code is at hand before it is asked for.
+        void leerSeguimientoAlumno();
+      }),
+    [completarCarga],
+  );
 
   const cambiar = useCallback<CambiarEstado>((cambio) => setEstado((previo) => mantenerSeleccion(cambio(previo))), []);
   const abrirVistaPrevia = useCallback((titulo: string, html: string) => {

@@ -1,3 +1,4 @@
+import { lazy, Suspense } from 'react';
 import { ConfiguradorModulo } from '../course/ConfiguradorModulo';
 import type { DerivadosCurso } from '../course/derivados';
 import { EditorExpediente } from '../course/EditorExpediente';
@@ -7,11 +8,14 @@ import { crearManejadoresCurso, type ManejadoresCurso } from '../course/manejado
 import { PanelExpedientes } from '../course/PanelExpedientes';
 import { ResumenBloque } from '../course/ResumenBloque';
 import { crearManejadoresSeguimiento, ID_LISTA_ALUMNOS, type ManejadoresSeguimiento } from '../followup/manejadores';
-import { SeguimientoAlumno } from '../followup/SeguimientoAlumno';
 import type { CambiarEstado, EstadoTrabajo } from '../records/estado';
 import { BuzonSugerencias } from '../suggestions/BuzonSugerencias';
 import { ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
 import { TEXTOS_SHELL } from './texts';
+
+/** The follow-up form's code: shown only on request, so read after the first frame (see the shell). */
+export const leerSeguimientoAlumno = () => import('../followup/SeguimientoAlumno');
+const SeguimientoAlumno = lazy(() => leerSeguimientoAlumno().then((m) => ({ default: m.SeguimientoAlumno })));
 
 /** Handlers of the main panel's screens, built on every display from the current state. */
 export type ManejadoresPanel = ManejadoresCurso & ManejadoresSeguimiento;
@@ -139,16 +143,18 @@ export function PanelPrincipal({ estado, derivados: d, manejadores: m, setVistaP
             ) : null}
           </div>
           {estado.seguimientoAbierto ? (
-            <SeguimientoAlumno
-              expediente={expediente}
-              alumno={estado.alumno}
-              obtenerSeguimientoAlumno={m.obtenerSeguimientoAlumno}
-              actualizarSeguimientoAlumno={m.actualizarSeguimientoAlumno}
-              guardarYCerrarSeguimiento={m.guardarYCerrarSeguimiento}
-              guardarSeguimientoEnHistorial={m.guardarSeguimientoEnHistorial}
-              setVistaPreviaHTML={setVistaPreviaHTML}
-              setTituloVistaPrevia={setTituloVistaPrevia}
-            />
+            <Suspense fallback={null}>
+              <SeguimientoAlumno
+                expediente={expediente}
+                alumno={estado.alumno}
+                obtenerSeguimientoAlumno={m.obtenerSeguimientoAlumno}
+                actualizarSeguimientoAlumno={m.actualizarSeguimientoAlumno}
+                guardarYCerrarSeguimiento={m.guardarYCerrarSeguimiento}
+                guardarSeguimientoEnHistorial={m.guardarSeguimientoEnHistorial}
+                setVistaPreviaHTML={setVistaPreviaHTML}
+                setTituloVistaPrevia={setTituloVistaPrevia}
+              />
+            </Suspense>
           ) : null}
           {d.modulo ? (
             <ResumenBloque
