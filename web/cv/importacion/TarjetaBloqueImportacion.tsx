@@ -28,6 +28,11 @@ export function tituloBloque(bloque: BloqueImportacionCV): string {
   return T.datoDetectado;
 }
 
+// The line is cut to the card's width anyway; laying out a crafted title of a hundred thousand
+// characters would hold the page for a while to show the same few words.
+const VISIBLES = 400;
+const lineaVisible = (texto: string): string => (texto.length > VISIBLES ? texto.slice(0, VISIBLES) : texto);
+
 function Conflicto({ campo, bloque, actual, alCambiar }: {
   readonly campo: DescriptorCampo;
   readonly bloque: BloqueImportacionCV;
@@ -41,7 +46,7 @@ function Conflicto({ campo, bloque, actual, alCambiar }: {
       {hayActual ? (
         <p className="truncate" title={textoActual}>
           {T.actual}
-          {textoActual}
+          {lineaVisible(textoActual)}
         </p>
       ) : null}
       <select
@@ -87,7 +92,7 @@ export function TarjetaBloqueImportacion({ bloque, perfil, abierta, alAbrir, alC
         >
           <span className="min-w-0">
             <span className="block truncate font-bold text-slate-900" title={titulo}>
-              {titulo}
+              {lineaVisible(titulo)}
             </span>
             <span className="flex flex-wrap items-center gap-2 text-xs text-slate-600">
               {etiquetaCategoria(bloque.categoria)}
