@@ -199,15 +199,28 @@ class Buscador {
 }
 
 /**
- * Whether a text holds one of the added forms. The forms are kept in searchers of 1, 2, 4, …
- * forms; an addition merges searchers of equal size, so each form is rebuilt a logarithmic
- * number of times and a search runs through a logarithmic number of searchers.
+ * Whether a text holds one of the added forms. The latest forms, up to a few dozen, are searched
+ * one by one (the engine's own substring search is quick on so few); the others are kept in
+ * searchers of 64, 128, 256, … forms, and an addition merges searchers of equal size, so each form
+ * is rebuilt a logarithmic number of times and a search runs through a logarithmic number of
+ * searchers. Forms wait to be placed until the first search, which may never come (short lines
+ * are never searched).
  */
 export class IndicePatrones {
+  private static readonly SUELTAS = 64;
+  private porColocar: string[] = [];
+  private sueltas: string[] = [];
   private buscadores: Buscador[] = [];
 
   anadir(forma: string): void {
-    let formas = [forma];
+    this.porColocar.push(forma);
+  }
+
+  private colocar(forma: string): void {
+    this.sueltas.push(forma);
+    if (this.sueltas.length < IndicePatrones.SUELTAS) return;
+    let formas = this.sueltas;
+    this.sueltas = [];
     for (let ultimo = this.buscadores.at(-1); ultimo && ultimo.formas.length <= formas.length; ultimo = this.buscadores.at(-1)) {
       formas = [...ultimo.formas, ...formas];
       this.buscadores.pop();
@@ -216,6 +229,8 @@ export class IndicePatrones {
   }
 
   algunaDentro(texto: string): boolean {
-    return this.buscadores.some((b) => b.algunaDentro(texto));
+    for (const forma of this.porColocar) this.colocar(forma);
+    this.porColocar = [];
+    return this.sueltas.some((f) => texto.includes(f)) || this.buscadores.some((b) => b.algunaDentro(texto));
   }
 }

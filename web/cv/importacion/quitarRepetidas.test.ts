@@ -60,11 +60,11 @@ describe('quitarRepetidas', () => {
 describe('indexes of kept forms', () => {
   it('answer as a search through every form, on random forms', () => {
     const siguiente = azar(11);
-    for (let ronda = 0; ronda < 60; ronda += 1) {
+    for (let ronda = 0; ronda < 12; ronda += 1) {
       const dentro = new IndiceSubcadenas();
       const alrededor = new IndicePatrones();
       const formas: string[] = [];
-      for (let i = 0; i < 40; i += 1) {
+      for (let i = 0; i < 300; i += 1) {
         const consulta = normalizarComparacion(lineaAzar(siguiente, 12)) || 'a';
         expect([consulta, dentro.contiene(consulta)]).toEqual([consulta, formas.some((f) => f.includes(consulta))]);
         expect([consulta, alrededor.algunaDentro(consulta)]).toEqual([consulta, formas.some((f) => consulta.includes(f))]);
