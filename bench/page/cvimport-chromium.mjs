@@ -68,8 +68,8 @@ try {
     'run before an at sign': ['a.'.repeat(75_000) + '@'],
     '1,000 skills': ['Habilidades', Array.from({ length: 1000 }, (_, i) => `habilidad ${i} avanzada`).join(', ')],
     '1,001 skills': ['Habilidades', Array.from({ length: 1001 }, (_, i) => `h${i}`).join(', ')],
-    '199,000 dashes in an experience': ['Experiencia laboral', 'Técnico | Empresa Sur', '2018 - 2020', `${'-'.repeat(198_940)}x`],
-    'language line of 99,490 ", "': ['Idiomas', `${', '.repeat(99_490)}Inglés B2`],
+    '199,000 dashes in an experience': ['Experiencia laboral', 'Técnico | Empresa Sur', '2018 - 2020', `Tareas${'-'.repeat(198_930)}x`],
+    'language line of 99,490 ", "': ['Idiomas', `Inglés${', '.repeat(99_490)}x`],
     'heading candidate of 199,000 colons': [`${':'.repeat(199_000)}x`],
     'entry of 4,000 distinct lines': [
       'Experiencia laboral',

@@ -145,8 +145,8 @@ describe('CV import in Chromium', () => {
   test('one long line at the text bound reaches the review or a message while the page keeps drawing', async (t) => {
     const largo = 199_000;
     const casos = [
-      ['dashes in an experience', ['Experiencia laboral', 'Técnico | Empresa Sur', '2018 - 2020', `${'-'.repeat(largo - 60)}x`], 'Extracción completada'],
-      ['a language line of separators', ['Idiomas', `${', '.repeat((largo - 20) / 2)}Inglés B2`], 'Extracción completada'],
+      ['dashes in an experience', ['Experiencia laboral', 'Técnico | Empresa Sur', '2018 - 2020', `Tareas${'-'.repeat(largo - 70)}x`], 'Extracción completada'],
+      ['a language line of separators', ['Idiomas', `Inglés${', '.repeat((largo - 20) / 2)}x`], 'Extracción completada'],
       ['colons in a heading candidate', [`${':'.repeat(largo)}x`], 'No se han detectado datos importables. Revisa la estructura del documento.'],
     ];
     const s = await abrirNavegador({ puente: true });
