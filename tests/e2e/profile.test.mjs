@@ -1,6 +1,7 @@
-// The teacher profile in the built page, in the real Chromium: a typed name and a 2 MiB photo
-// stored beside four large course logos, both still there after the browser is started again on
-// the same data; the photo is stored scaled down, so that all of it fits in local storage.
+// The teacher profile in the built page, in the real Chromium: a typed name, an address with an
+// accented domain and a 2 MiB photo stored beside four large course logos, all still there after
+// the browser is started again on the same data; the photo is stored scaled down, so that all of
+// it fits in local storage.
 //
 // MORQUIL_DIST=<folder> serves an already built page from that folder instead of dist/.
 import assert from 'node:assert/strict';
@@ -43,6 +44,8 @@ describe('teacher profile in Chromium', () => {
       await abrirPerfil(page);
       await page.getByLabel('Nombre', { exact: true }).fill('Lucía');
       await page.getByLabel('Apellidos').fill('Ortega Ruiz');
+      // an e-mail input would hand the domain over as xn--pealara-5za.es
+      await page.getByLabel('Correo', { exact: true }).fill('lucia@peñalara.es');
       assert.equal(await enPagina(page, `return await ponerFoto(${BYTES_FOTO});`), BYTES_FOTO);
       await page.getByRole('img', { name: 'Foto del perfil docente' }).waitFor();
       await page.getByRole('status').filter({ hasText: /^Guardado$/ }).waitFor();
@@ -61,6 +64,8 @@ describe('teacher profile in Chromium', () => {
       assert.ok(Math.max(medidas.foto.ancho, medidas.foto.alto) <= 800);
       assert.ok(medidas.total < CUOTA);
       assert.equal(await page.getByRole('alert').count(), 0, 'no storage warning');
+      const guardado = JSON.parse(await page.evaluate(() => localStorage.getItem('morquil_perfil_docente')));
+      assert.equal(guardado.informacionPersonal.correo, 'lucia@peñalara.es');
     } finally {
       await primera.cerrar({ conservarPerfil: true });
     }
@@ -72,6 +77,7 @@ describe('teacher profile in Chromium', () => {
       await page.goto(`${servidor.url}/app.html`);
       await abrirPerfil(page);
       assert.equal(await page.getByLabel('Nombre', { exact: true }).inputValue(), 'Lucía');
+      assert.equal(await page.getByLabel('Correo', { exact: true }).inputValue(), 'lucia@peñalara.es');
       await page.getByRole('img', { name: 'Foto del perfil docente' }).waitFor();
       assert.ok(await page.getByRole('heading', { name: /Información personal/ }).isVisible());
       const despues = await enPagina(page, 'return await medidasGuardadas();');

@@ -185,6 +185,16 @@ describe('the photo', () => {
     expect(ultimo.informacionPersonal).toMatchObject({ nombre: 'Ana', foto: 'data:image/webp;base64,AA==' });
   });
 
+  it('a read that ends after the screen was left still goes into the profile', async () => {
+    let terminar: (foto: string) => void = () => {};
+    const prepararFoto = () => new Promise<string>((r) => (terminar = r));
+    const { unmount } = render(<Banco inicial={normalizarPerfil({ informacionPersonal: { nombre: 'Ana' } })} prepararFoto={prepararFoto} />);
+    elegirArchivo(selectorFoto(), archivoDe(10));
+    unmount();
+    await act(async () => terminar('data:image/webp;base64,AA=='));
+    expect(ultimo.informacionPersonal).toMatchObject({ nombre: 'Ana', foto: 'data:image/webp;base64,AA==' });
+  });
+
   it('shows only an inline JPEG, PNG or WebP photo; any other address is not loaded', () => {
     render(<Banco inicial={normalizarPerfil({ informacionPersonal: { foto: 'https://ejemplo.invalid/f.jpg' } })} />);
     expect(screen.queryByRole('img')).not.toBeInTheDocument();

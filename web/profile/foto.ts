@@ -18,14 +18,15 @@ const REDUCCIONES = [
 
 /**
  * The data URL to store for a picked photo: the file itself when it is a small JPEG, PNG or WebP
- * picture; otherwise the picture drawn again as a JPEG within the limit. Rejects when the file is
- * not a picture the web view can draw.
+ * picture; otherwise the picture drawn again as a JPEG within the limit. Every file is decoded
+ * first: one that is not a picture the web view can draw (a PDF named .jpg) is refused, whatever
+ * its name and type say, so that it never replaces a good photo.
  */
-export async function prepararFoto(archivo: Blob): Promise<string> {
+export async function prepararFoto(archivo: Blob, decodificar: (url: string) => Promise<HTMLImageElement> = cargarImagen): Promise<string> {
   const original = await leerComoDataURL(archivo);
-  if (original.length <= LIMITE_FOTO && fotoMostrable(original) !== '') return original;
-  const imagen = await cargarImagen(original);
+  const imagen = await decodificar(original);
   if (imagen.naturalWidth <= 0 || imagen.naturalHeight <= 0) throw new Error('imagen sin medidas');
+  if (original.length <= LIMITE_FOTO && fotoMostrable(original) !== '') return original;
   let jpeg = '';
   for (const [lado, calidad] of REDUCCIONES) {
     const { lienzo, dibujo } = lienzoReducido(imagen, lado);

@@ -15,8 +15,8 @@ function conFoto(perfil: PerfilDocente, foto: string): PerfilDocente {
 
 /**
  * Picking and removing the photo. Reading a file takes a while: its result goes into the profile
- * as it is when the reading ends (edits typed meanwhile stay), only for the latest pick, and not
- * at all once the screen is gone.
+ * as it is when the reading ends (edits typed meanwhile stay), only for the latest pick, also when
+ * the screen was left meanwhile (the shell takes the change); only its warning needs the screen.
  */
 export function useFotoPerfil(
   perfilActual: RefObject<PerfilDocente>,
@@ -32,7 +32,7 @@ export function useFotoPerfil(
       montada.current = false;
     };
   }, []);
-  const vigente = (lectura: number) => montada.current && lectura === ultima.current;
+  const vigente = (lectura: number) => lectura === ultima.current;
   return {
     aviso,
     elegirFoto(evento) {
@@ -52,7 +52,7 @@ export function useFotoPerfil(
           if (vigente(lectura)) onChange(conFoto(perfilActual.current, foto));
         },
         () => {
-          if (vigente(lectura)) setAviso(T.fotoIlegible);
+          if (vigente(lectura) && montada.current) setAviso(T.fotoIlegible);
         },
       );
     },
