@@ -25,7 +25,8 @@ const EXPEDIENTE = {
 };
 const NOTAS = {
   'EXP/IMPRESION__ANA PÉREZ__mf1': { evaluaciones: { E1: '8', E2: '6' }, examenFinal1: '9', examenFinal2: '' },
-  'EXP/IMPRESION__LUIS GIL__mf1': { evaluaciones: { E1: '5', E2: '5' }, examenFinal1: '4', examenFinal2: '' },
+  // exactly 5 (binary doubles make it 4.999999999999999, NO APTO)
+  'EXP/IMPRESION__LUIS GIL__mf1': { evaluaciones: { E1: '4,3', E2: '4.3' }, examenFinal1: '5,3', examenFinal2: '' },
 };
 
 /** Sizes of every page of the PDF, in points rounded to whole numbers, and the page count. */
@@ -101,6 +102,9 @@ test('each document prints on the sheet it declares, and the dialog keeps its pr
       const informe = await imprimir(host, salida, ['Down', 'Return']);
       assert.deepEqual(informe.tamanos, ['842 × 595', '842 × 595'], informe.info);
       assert.match(informe.texto, /INFORME DE EVALUACIÓN INDIVIDUALIZADO/);
+      assert.match(informe.texto, /APTO \(8,40\)/);
+      assert.match(informe.texto, /APTO \(5,00\)/);
+      assert.doesNotMatch(informe.texto, /NO APTO/);
       await cerrarVistaPrevia(host);
 
       // The next ones only print: the printer chosen before is still chosen.
