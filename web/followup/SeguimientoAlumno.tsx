@@ -60,7 +60,7 @@ export function SeguimientoAlumno({
 
   if (!alumno) {
     return (
-      <Tarjeta id={ID_PANEL_SEGUIMIENTO} className="rounded-3xl border border-slate-200 bg-white shadow-sm">
+      <Tarjeta id={ID_PANEL_SEGUIMIENTO} className="margen-bajo-aviso rounded-3xl border border-slate-200 bg-white shadow-sm">
         <ContenidoTarjeta className="p-6 text-sm text-slate-600">{T.sinAlumno}</ContenidoTarjeta>
       </Tarjeta>
     );
@@ -108,7 +108,7 @@ export function SeguimientoAlumno({
   };
 
   return (
-    <Tarjeta id={ID_PANEL_SEGUIMIENTO} className="rounded-3xl border border-slate-200 bg-white shadow-sm">
+    <Tarjeta id={ID_PANEL_SEGUIMIENTO} className="margen-bajo-aviso rounded-3xl border border-slate-200 bg-white shadow-sm">
       <ContenidoTarjeta className="space-y-5 p-6">
         <div className="flex flex-col gap-4 lg:flex-row lg:items-center lg:justify-between">
           <div className="flex items-start gap-3">

@@ -11,6 +11,7 @@ import { crearManejadoresSeguimiento, ID_LISTA_ALUMNOS, type ManejadoresSeguimie
 import type { CambiarEstado, EstadoTrabajo } from '../records/estado';
 import { BuzonSugerencias } from '../suggestions/BuzonSugerencias';
 import { ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
+import { LineaAviso } from './LineaAviso';
 import { TEXTOS_SHELL } from './texts';
 
 /** The follow-up form's code: shown only on request, so read after the first frame (see the shell). */
@@ -30,19 +31,6 @@ interface Props {
   manejadores: ManejadoresPanel;
   setVistaPreviaHTML: (html: string) => void;
   setTituloVistaPrevia: (titulo: string) => void;
-}
-
-export function LineaAviso({ texto }: { texto: string }) {
-  if (!texto) return null;
-  return (
-    // Sticky: the result stays in sight of the control that caused it, however far down that is.
-    <p
-      role="status"
-      className="sticky top-2 z-30 rounded-2xl border border-amber-300 bg-amber-100 px-4 py-3 font-bold text-amber-900 shadow-md"
-    >
-      {texto}
-    </p>
-  );
 }
 
 export function SinExpediente() {
@@ -81,7 +69,7 @@ export function PanelPrincipal({ estado, derivados: d, manejadores: m, setVistaP
             editandoExpediente={estado.editandoExpediente}
             setEditandoExpediente={m.setEditandoExpediente}
           />
-          <div id={ID_LISTA_ALUMNOS} className="scroll-mt-6">
+          <div id={ID_LISTA_ALUMNOS} className="margen-bajo-aviso">
             <GestionAlumnos
               expediente={expediente}
               mostrarAlumnos={estado.mostrarAlumnos}
