@@ -1,4 +1,5 @@
 import { Eye, FilePlusCorner, PenLine, Save } from 'lucide-react';
+import { useEffect, useRef } from 'react';
 import type { DatosProfesionales } from '../records/datosProfesionales';
 import { type ContadoresSeries, crearFactura, type Factura, siguienteNumero, TIPOS_DOCUMENTO } from '../records/facturas';
 import { calcularImportes, formatearEuros, textoImporte } from '../records/importes';
@@ -229,12 +230,6 @@ export function EditorFactura({
           </div>
         </dl>
 
-        {error ? (
-          <p role="alert" className="rounded-xl border border-red-300 bg-red-50 p-3 text-sm font-semibold text-red-800">
-            {error}
-          </p>
-        ) : null}
-
         <section className="space-y-3">
           <h4 className="flex items-center gap-2 font-bold text-slate-900">
             <Eye className="h-4 w-4" aria-hidden="true" />
@@ -245,7 +240,10 @@ export function EditorFactura({
           </div>
         </section>
 
-        <div className="flex flex-wrap justify-end gap-3">
+        <div className="flex flex-wrap items-center justify-end gap-3">
+          {/* In the save button's row: a refused save is read where it was asked for, and the
+              button stays where it was. */}
+          {error ? <AvisoError texto={error} /> : null}
           <Boton variant="outline" onClick={onCancelar}>
             {T.cancelar}
           </Boton>
@@ -256,6 +254,19 @@ export function EditorFactura({
         </div>
       </ContenidoTarjeta>
     </Tarjeta>
+  );
+}
+
+function AvisoError({ texto }: { texto: string }) {
+  const caja = useRef<HTMLParagraphElement>(null);
+  useEffect(() => {
+    // Wrapped onto a line of its own in a narrow window, it may begin below the view's edge.
+    caja.current?.scrollIntoView?.({ block: 'nearest' });
+  }, [texto]);
+  return (
+    <p ref={caja} role="alert" className="mr-auto rounded-xl border border-red-300 bg-red-50 p-3 text-sm font-semibold text-red-800">
+      {texto}
+    </p>
   );
 }
 

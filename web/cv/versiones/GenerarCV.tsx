@@ -182,9 +182,6 @@ export function GenerarCV({ perfil, configuracionInicial, onGuardar, onCerrar }:
               <p className="text-sm text-slate-500">{T.paso(paso, TOTAL_PASOS)}</p>
               <h2 className="text-xl font-bold text-slate-900">{T.pasos[paso - 1]}</h2>
             </div>
-            <p role="status" aria-live="polite" className="text-sm font-semibold text-green-700">
-              {estado}
-            </p>
           </div>
           {paso === 1 ? <PasoConfiguracion perfil={perfil} configuracion={configuracion} cambiar={cambiar} /> : null}
           {paso === 2 ? <PasoSecciones configuracion={configuracion} cambiar={cambiar} /> : null}
@@ -225,6 +222,10 @@ export function GenerarCV({ perfil, configuracionInicial, onGuardar, onCerrar }:
                 {exportando ? T.generando : T.exportar}
               </Boton>
             )}
+            {/* Beside the buttons that set it: the step's content above can be pages long. */}
+            <p role="status" aria-live="polite" className="self-center text-sm font-semibold text-green-700">
+              {estado}
+            </p>
           </div>
         </ContenidoTarjeta>
       </Tarjeta>
