@@ -12,6 +12,7 @@ import { useManejadoresFijos } from '../ui/useManejadoresFijos';
 import { CabeceraPrincipal } from './CabeceraPrincipal';
 import { crearManejadoresCopia } from './copiaSeguridad';
 import { crearManejadoresPanel, leerSeguimientoAlumno, PanelPrincipal } from './PanelPrincipal';
+import { PantallaEnVista } from './PantallaEnVista';
 import { usePersistencia } from './usePersistencia';
 import { VistaPrevia } from './VistaPrevia';
 
@@ -123,6 +124,8 @@ export function AplicacionPrincipal({
           </div>
         ) : null}
         <Suspense fallback={null}>
+          {/* One per screen: each full screen opened is brought into view once. */}
+          <PantallaEnVista key={pantalla} traer={pantalla !== 'panel'}>
           {pantalla === 'centros' ? (
             <CentrosFormacion onVolver={volver} />
           ) : pantalla === 'facturacion' ? (
@@ -170,6 +173,7 @@ export function AplicacionPrincipal({
               setTituloVistaPrevia={setTituloVistaPrevia}
             />
           )}
+          </PantallaEnVista>
         </Suspense>
       </div>
       {vistaPreviaHTML ? (
