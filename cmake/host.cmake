@@ -55,6 +55,7 @@ add_library(morquil_core STATIC
   ${HOST_SRC}/lib/framework/managed_state.cpp
   ${HOST_SRC}/lib/framework/navigation.cpp
   ${HOST_SRC}/lib/framework/page_setup.cpp
+  ${HOST_SRC}/lib/framework/print_name.cpp
   ${HOST_SRC}/lib/framework/plugins.cpp
   ${HOST_SRC}/lib/framework/task_pool.cpp
   ${HOST_SRC}/lib/framework/z85.cpp

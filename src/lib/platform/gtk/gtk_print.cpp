@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "framework/print_name.hpp"
+
 namespace morquil::platform::gtk {
 
 namespace {
@@ -55,15 +57,39 @@ gboolean Printing::on_page_setup(JSCValue* value, WebKitScriptMessageReply* repl
     if (jsc_value_is_string(value) && is_own_page_()) {
         const GCharPtr text(jsc_value_to_string(value));
         next_ = framework::parse_page_setup(text.get());
-        taken = next_.has_value();
+        next_name_ = framework::print_basename_from(text.get());
+        taken = next_.has_value() || !next_name_.empty();
     }
     auto answer = GObjectPtr<JSCValue>::adopt(jsc_value_new_boolean(jsc_value_get_context(value), taken));
     webkit_script_message_reply_return_value(reply, answer.get());
     return TRUE;
 }
 
+// The last print's settings with this document's name for a print to file, in the folder of the
+// last file printed to: its whole address would otherwise propose the last document's name again.
+GObjectPtr<GtkPrintSettings> Printing::settings_named(const std::string& basename) const {
+    auto settings = settings_ ? GObjectPtr<GtkPrintSettings>::adopt(gtk_print_settings_copy(settings_.get()))
+                              : GObjectPtr<GtkPrintSettings>::adopt(gtk_print_settings_new());
+    if (const gchar* uri = gtk_print_settings_get(settings.get(), GTK_PRINT_SETTINGS_OUTPUT_URI)) {
+        const GCharPtr path(g_filename_from_uri(uri, nullptr, nullptr));
+        if (path.get()) {
+            const GCharPtr folder(g_path_get_dirname(path.get()));
+            gtk_print_settings_set(settings.get(), GTK_PRINT_SETTINGS_OUTPUT_DIR, folder.get());
+        }
+        gtk_print_settings_unset(settings.get(), GTK_PRINT_SETTINGS_OUTPUT_URI);
+    }
+    gtk_print_settings_set(settings.get(), GTK_PRINT_SETTINGS_OUTPUT_BASENAME, basename.c_str());
+    return settings;
+}
+
 gboolean Printing::on_print(WebKitPrintOperation* operation) {
-    if (settings_) webkit_print_operation_set_print_settings(operation, settings_.get());
+    if (!next_name_.empty()) {
+        const auto named = settings_named(next_name_);
+        webkit_print_operation_set_print_settings(operation, named.get());
+        next_name_.clear();
+    } else if (settings_) {
+        webkit_print_operation_set_print_settings(operation, settings_.get());
+    }
     if (next_) {
         const auto setup = gtk_page_setup(*next_);
         webkit_print_operation_set_page_setup(operation, setup.get());

@@ -1,14 +1,16 @@
 #pragma once
 
-// Printing a frame: the page set-up the page declared for the document comes in through a script
-// message just before the frame asks to print; the dialog opens on that set-up and on the settings
-// chosen at the last print of the run (printer, output file, copies…).
+// Printing a frame: the page set-up the page declared for the document, and the document's file
+// name, come in through a script message just before the frame asks to print; the dialog opens on
+// that set-up and on the settings chosen at the last print of the run (printer, output folder,
+// copies…), proposing the document's own name for a print to file.
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "framework/page_setup.hpp"
 #include "platform/gtk/gobject_ptr.hpp"
@@ -31,6 +33,7 @@ private:
     gboolean on_print(WebKitPrintOperation* operation);
     gboolean on_page_setup(JSCValue* value, WebKitScriptMessageReply* reply);
     static void print_finished(WebKitPrintOperation* operation, gpointer self);
+    GObjectPtr<GtkPrintSettings> settings_named(const std::string& basename) const;
 
     gboolean print_cb(WebKitWebView*, WebKitPrintOperation* operation) { return on_print(operation); }
     gboolean message_cb(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply) {
@@ -44,6 +47,7 @@ private:
     gulong print_handler_ = 0;
     gulong message_handler_ = 0;
     std::optional<framework::PageSetup> next_;  // for the next print only
+    std::string next_name_;                     // for the next print only; empty: the dialog's own
     GObjectPtr<GtkPrintSettings> settings_;     // chosen at the last print of the run
 };
 
