@@ -235,11 +235,25 @@ describe('documents from the built page', () => {
     }
     const redondo = (h) => ({ ...h, width_mm: Math.round(h.width_mm), height_mm: Math.round(h.height_mm), margins_mm: h.margins_mm.map((m) => Math.round(m * 10) / 10) });
     assert.deepEqual(hojas.map(redondo), [
-      { width_mm: 297, height_mm: 210, margins_mm: [12, 12, 12, 12] },
-      { width_mm: 297, height_mm: 210, margins_mm: [8, 8, 8, 8] },
-      { width_mm: 210, height_mm: 297, margins_mm: [14, 14, 14, 14] },
+      { width_mm: 297, height_mm: 210, margins_mm: [12, 12, 12, 12], file_name: 'Informe_EXP_E2E_1' },
+      { width_mm: 297, height_mm: 210, margins_mm: [8, 8, 8, 8], file_name: 'Diplomas_EXP_E2E_1' },
+      { width_mm: 210, height_mm: 297, margins_mm: [14, 14, 14, 14], file_name: 'Guia_rapida' },
     ]);
     assert.equal(await page.evaluate(() => window.__impresos), 3);
+
+    // The follow-up report is named after the student it shows.
+    const ver = page.getByRole('button', { name: 'Ver alumnos', exact: true });
+    if (await ver.count()) await ver.click();
+    await page.getByRole('button', { name: 'Seguimiento', exact: true }).first().click();
+    await page.getByRole('button', { name: 'Vista previa seguimiento' }).click();
+    await page.getByRole('heading', { name: 'Vista previa seguimiento - Aula' }).waitFor();
+    await page.evaluate(() => {
+      document.getElementById('vista-previa-iframe').contentWindow.print = () => {};
+    });
+    await page.getByRole('button', { name: 'Imprimir / PDF' }).click();
+    assert.equal(await page.evaluate(() => window.__hojas.at(-1).file_name), 'Seguimiento_ANA_GARCIA_EXP_E2E_1');
+    await page.getByRole('button', { name: 'Cerrar' }).click();
+    await page.getByRole('button', { name: 'Guardar', exact: true }).click();
     await page.evaluate(() => { delete window.webkit; });
   });
 

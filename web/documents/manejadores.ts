@@ -1,8 +1,10 @@
 import type { EstadoTrabajo } from '../records/estado';
 import { expedienteActivo } from '../records/seleccion';
+import { NOMBRES_ARCHIVO, nombreArchivoDocumento } from './nombreArchivo';
 import { TITULOS_VISTA_PREVIA } from './texts';
 
-export type AbrirVistaPrevia = (titulo: string, html: string) => void;
+/** Opens the preview; `nombreArchivo` is the name proposed when the document is printed to a file. */
+export type AbrirVistaPrevia = (titulo: string, html: string, nombreArchivo: string) => void;
 
 export interface ManejadoresDocumentos {
   visualizarInforme: () => Promise<void>;
@@ -24,18 +26,26 @@ export function crearManejadoresDocumentos(
       const expediente = expedienteActivo(estado.expedientes, estado.expedienteId);
       if (!expediente) return;
       const { generarInformeIndividualizado } = await import('./informeIndividualizado');
-      abrirVistaPrevia(TITULOS_VISTA_PREVIA.informe, generarInformeIndividualizado(expediente, estado.notas));
+      abrirVistaPrevia(
+        TITULOS_VISTA_PREVIA.informe,
+        generarInformeIndividualizado(expediente, estado.notas),
+        nombreArchivoDocumento(NOMBRES_ARCHIVO.informe, expediente.id),
+      );
     },
     async visualizarDiplomas() {
       const expediente = expedienteActivo(estado.expedientes, estado.expedienteId);
       if (!expediente) return;
       const fecha = ahora();
       const { generarDiplomas } = await import('./diplomas');
-      abrirVistaPrevia(TITULOS_VISTA_PREVIA.diplomas, generarDiplomas(expediente, estado.notas, fecha));
+      abrirVistaPrevia(
+        TITULOS_VISTA_PREVIA.diplomas,
+        generarDiplomas(expediente, estado.notas, fecha),
+        nombreArchivoDocumento(NOMBRES_ARCHIVO.diplomas, expediente.id),
+      );
     },
     async mostrarGuiaRapida() {
       const { guiaRapida } = await import('./guiaRapida');
-      abrirVistaPrevia(TITULOS_VISTA_PREVIA.guia, guiaRapida);
+      abrirVistaPrevia(TITULOS_VISTA_PREVIA.guia, guiaRapida, NOMBRES_ARCHIVO.guia);
     },
   };
 }

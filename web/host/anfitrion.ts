@@ -76,19 +76,20 @@ function tamanoRealAlImprimir(documento: Document | null): void {
 
 /**
  * Prints the preview frame's document alone. In the desktop host the sheet its `@page` rule
- * declares goes to the host first, which opens the print dialog on it; a host that refuses it
- * leaves the dialog on its own sheet.
+ * declares, and the file name to propose for a print to file, go to the host first, which opens
+ * the print dialog on them; a host that refuses them leaves the dialog on its own sheet and name.
  */
-export function imprimirMarco(marco: HTMLIFrameElement | null): void {
+export function imprimirMarco(marco: HTMLIFrameElement | null, nombreArchivo = ''): void {
   const ventana = marco?.contentWindow;
   if (!marco || !ventana) return;
   const manejador = window.webkit?.messageHandlers?.page_setup;
   const pagina = manejador && marco.contentDocument ? paginaDeclarada(marco.contentDocument) : null;
-  if (manejador && pagina) {
-    tamanoRealAlImprimir(marco.contentDocument);
+  if (manejador && (pagina || nombreArchivo)) {
+    if (pagina) tamanoRealAlImprimir(marco.contentDocument);
+    const hoja = pagina ? { width_mm: pagina.anchoMm, height_mm: pagina.altoMm, margins_mm: pagina.margenesMm } : {};
     // Not awaited: print() must run within the click, and the host takes messages in the order sent.
     manejador
-      .postMessage(JSON.stringify({ width_mm: pagina.anchoMm, height_mm: pagina.altoMm, margins_mm: pagina.margenesMm }))
+      .postMessage(JSON.stringify({ ...hoja, ...(nombreArchivo ? { file_name: nombreArchivo } : {}) }))
       .catch(() => {
         // printed on the dialog's own sheet
       });

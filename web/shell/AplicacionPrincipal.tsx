@@ -2,6 +2,7 @@ import { TriangleAlert } from 'lucide-react';
 import { lazy, Suspense, useCallback, useEffect, useRef, useState } from 'react';
 import { useDerivadosCurso } from '../course/useDerivadosCurso';
 import { crearManejadoresDocumentos } from '../documents/manejadores';
+import { NOMBRES_ARCHIVO, nombreArchivoDocumento } from '../documents/nombreArchivo';
 import { CAMPOS_DIFERIDOS, cargarPanel, cargarRegistrosDiferidos, type RegistrosDiferidos } from '../records/carga';
 import type { CambiarEstado, EstadoTrabajo } from '../records/estado';
 import type { CampoGuardado, Escritor } from '../records/persistencia';
@@ -50,6 +51,7 @@ export function AplicacionPrincipal({
   const [pantalla, setPantalla] = useState<Pantalla>('panel');
   const [vistaPreviaHTML, setVistaPreviaHTML] = useState('');
   const [tituloVistaPrevia, setTituloVistaPrevia] = useState('');
+  const [nombreVistaPrevia, setNombreVistaPrevia] = useState('');
   const [pendientes, setPendientes] = useState<readonly CampoGuardado[]>(registrosDiferidos ? CAMPOS_DIFERIDOS : NINGUNO);
   const { fallo: falloAlmacen, rechazados, guardarAlMostrar } = usePersistencia(estado, escritor, pendientes);
 
@@ -78,9 +80,10 @@ export function AplicacionPrincipal({
   );
 
   const cambiar = useCallback<CambiarEstado>((cambio) => setEstado((previo) => mantenerSeleccion(cambio(previo))), []);
-  const abrirVistaPrevia = useCallback((titulo: string, html: string) => {
+  const abrirVistaPrevia = useCallback((titulo: string, html: string, nombreArchivo: string) => {
     setTituloVistaPrevia(titulo);
     setVistaPreviaHTML(html);
+    setNombreVistaPrevia(nombreArchivo);
   }, []);
   const volver = useCallback(() => setPantalla('panel'), []);
 
@@ -96,6 +99,13 @@ export function AplicacionPrincipal({
     completarCarga();
     setPantalla(destino);
   };
+  // The follow-up form opens its report itself; the file name comes from the student it shows.
+  const vistaSeguimiento = useManejadoresFijos({
+    setVistaPreviaHTML: (html: string) => {
+      setVistaPreviaHTML(html);
+      setNombreVistaPrevia(nombreArchivoDocumento(NOMBRES_ARCHIVO.seguimiento, estado.alumno, derivados.expediente?.id ?? ''));
+    },
+  });
   const herramientas = useManejadoresFijos({
     importarInforme: fijos.importarInforme,
     ...crearManejadoresDocumentos(estado, abrirVistaPrevia),
@@ -169,7 +179,7 @@ export function AplicacionPrincipal({
               estado={estado}
               derivados={derivados}
               manejadores={panel}
-              setVistaPreviaHTML={setVistaPreviaHTML}
+              setVistaPreviaHTML={vistaSeguimiento.setVistaPreviaHTML}
               setTituloVistaPrevia={setTituloVistaPrevia}
             />
           )}
@@ -180,9 +190,11 @@ export function AplicacionPrincipal({
         <VistaPrevia
           titulo={tituloVistaPrevia}
           html={vistaPreviaHTML}
+          nombreArchivo={nombreVistaPrevia}
           onCerrar={() => {
             setVistaPreviaHTML('');
             setTituloVistaPrevia('');
+            setNombreVistaPrevia('');
           }}
         />
       ) : null}

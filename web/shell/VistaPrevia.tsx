@@ -7,6 +7,8 @@ import { TEXTOS_SHELL } from './texts';
 interface Props {
   titulo: string;
   html: string;
+  /** Proposed by the print dialog for a print to file; none leaves the dialog's own. */
+  nombreArchivo: string;
   onCerrar: () => void;
 }
 
@@ -15,7 +17,7 @@ interface Props {
  * generated document cannot run code beside the host's bridge. Same origin stays allowed so the
  * page can ask the frame's own window to print it.
  */
-export function VistaPrevia({ titulo, html, onCerrar }: Props) {
+export function VistaPrevia({ titulo, html, nombreArchivo, onCerrar }: Props) {
   const marco = useRef<HTMLIFrameElement>(null);
   return (
     <div className="fixed inset-0 z-50 bg-black/60 p-6" role="dialog" aria-modal="true" aria-labelledby="vista-previa-titulo">
@@ -25,7 +27,7 @@ export function VistaPrevia({ titulo, html, onCerrar }: Props) {
             {titulo}
           </h2>
           <div className="flex gap-2">
-            <Boton onClick={() => imprimirMarco(marco.current)}>
+            <Boton onClick={() => imprimirMarco(marco.current, nombreArchivo)}>
               <Printer aria-hidden="true" className="h-4 w-4" />
               {TEXTOS_SHELL.imprimir}
             </Boton>
