@@ -6,6 +6,7 @@
 // MORQUIL_DIST=<folder> serves an already built page from that folder instead of dist/.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
+import { EXPEDIENTE, FACTURA } from './datosVisibilidad.mjs';
 import { abrirNavegador, servirPaginaConstruida } from './harness.mjs';
 
 let servidor;
@@ -15,16 +16,6 @@ before(async () => {
 after(async () => {
   await servidor?.close();
 });
-
-const EXPEDIENTE = {
-  id: 'EXP-2026-001',
-  nombreAula: 'Aula 3',
-  certificado: 'Actividades administrativas en la relación con el cliente',
-  centro: 'Centro Norte',
-  alumnos: ['ANA LÓPEZ', 'LUIS GIL'],
-  modulos: [{ id: 'mf1', codigo: 'MF0975_2', nombre: 'Técnicas de recepción', tieneUF: false, evaluacionesModulo: 2 }],
-};
-const FACTURA = { id: 'factura_1', serie: 'R', numero: 'R/001', numeroSecuencial: 1, expedienteId: EXPEDIENTE.id, fecha: '2026-03-01' };
 
 async function abrir(almacen = {}) {
   const sesion = await abrirNavegador({ puente: true, opcionesContexto: { viewport: { width: 1200, height: 800 } } });

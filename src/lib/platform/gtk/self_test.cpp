@@ -67,6 +67,9 @@ private:
         if (op == "dialogs") return emit({{"id", id}, {"ok", true}, {"value", dialog_list()}});
         if (op == "respond") return respond(id, request.value("dialog", 0), request.value("response", "close"));
         if (op == "dismiss") return dismiss_others(id);
+        if (op == "print_dialog") {
+            return print_dialog(id, request.value("choose_first", false), request.value("press", false));
+        }
         if (op == "close") {
             emit({{"id", id}, {"ok", true}});
             gtk_window_close(window_);
@@ -148,6 +151,49 @@ private:
         }
         g_list_free(windows);
         emit({{"id", id}, {"ok", true}, {"value", dismissed}});
+    }
+
+    // The first tree view inside a widget (the print dialog's list of printers).
+    static GtkTreeView* find_tree_view(GtkWidget* widget) {
+        if (GTK_IS_TREE_VIEW(widget)) return GTK_TREE_VIEW(widget);
+        if (!GTK_IS_CONTAINER(widget)) return nullptr;
+        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+        GtkTreeView* found = nullptr;
+        for (GList* item = children; item && !found; item = item->next) found = find_tree_view(GTK_WIDGET(item->data));
+        g_list_free(children);
+        return found;
+    }
+
+    // The open print dialog: the printer chosen and the file a print to file would write. With
+    // `choose_first`, the first printer of its list is chosen first, as a click on its row does;
+    // with `press`, its Print button is pressed afterwards.
+    void print_dialog(const json& id, bool choose_first, bool press) {
+        GtkWidget* dialog = nullptr;
+        GList* windows = gtk_window_list_toplevels();
+        for (GList* item = windows; item; item = item->next) {
+            auto* w = GTK_WIDGET(item->data);
+            if (gtk_widget_get_visible(w) && std::string(G_OBJECT_TYPE_NAME(w)) == "GtkPrintUnixDialog") dialog = w;
+        }
+        g_list_free(windows);
+        if (!dialog) return emit({{"id", id}, {"ok", false}, {"error", "no print dialog"}});
+        if (choose_first) {
+            GtkTreeView* printers = find_tree_view(dialog);
+            GtkTreeIter first;
+            if (printers && gtk_tree_model_get_iter_first(gtk_tree_view_get_model(printers), &first)) {
+                gtk_tree_selection_select_iter(gtk_tree_view_get_selection(printers), &first);
+            }
+        }
+        GObject* printer = nullptr;
+        GtkPrintSettings* settings = nullptr;
+        g_object_get(dialog, "selected-printer", &printer, "print-settings", &settings, nullptr);
+        auto owned_printer = GObjectPtr<GObject>::adopt(printer);
+        auto owned_settings = GObjectPtr<GtkPrintSettings>::adopt(settings);
+        gchar* name = nullptr;
+        if (printer) g_object_get(printer, "name", &name, nullptr);
+        const GCharPtr owned_name(name);
+        const gchar* uri = settings ? gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI) : nullptr;
+        emit({{"id", id}, {"ok", true}, {"value", {{"printer", name ? name : ""}, {"output_uri", uri ? uri : ""}}}});
+        if (press) gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
     }
 
     void respond(const json& id, int number, const std::string& response) {
