@@ -87,7 +87,7 @@ describe('results in view in the real window', () => {
 
   test('the follow-up buttons take a click at their centre, before and after a notice is shown', async () => {
     await clicReal(host, boton('Ver alumnos'));
-    await esperarTexto(host, 'LUIS GIL');
+    await esperar(host, "return todos('button').filter((b) => textoDe(b) === 'Seguimiento').length === 2", 'the student list');
     await clicReal(host, "todos('button').filter((b) => textoDe(b) === 'Seguimiento')[0]");
     await esperarTexto(host, 'Seguimiento individual del alumno');
     await quieta(host);
@@ -107,7 +107,7 @@ describe('results in view in the real window', () => {
     await quieta(host);
     assert.deepEqual(await alcanzados(host, ['Ocultar alumnos']), ['el botón'], 'the student list');
     await clicReal(host, "todos('button').filter((b) => textoDe(b) === 'Seguimiento')[1]");
-    await esperarTexto(host, 'Seguimiento individual del alumno');
+    await esperarTexto(host, 'Alumno/a: LUIS GIL');
     await quieta(host);
     assert.deepEqual(await alcanzados(host, BOTONES_SEGUIMIENTO), BOTONES_SEGUIMIENTO.map(() => 'el botón'), 'opened again under the notice');
     captura('seguimiento-reabierto.png');
