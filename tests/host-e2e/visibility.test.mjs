@@ -174,6 +174,7 @@ describe('results in view in the real window', () => {
     const archivo = fileURLToPath(dialogo.output_uri);
     await host.until(() => existsSync(archivo) && readFileSync(archivo).subarray(0, 5).toString() === '%PDF-', 'the printed file');
     await impreso;
+    await host.until(async () => (await host.window()).windows.length === 1, 'the first print dialog to go');
     await enPagina(host, "pulsar('Cerrar'); return true");
 
     // The next document proposes its own name, in the folder of the last file printed to.
