@@ -25,12 +25,18 @@ export interface ManejadoresSeguimiento {
   guardarSeguimientoEnHistorial: (alumno: string, tipo?: TipoSeguimiento) => void;
 }
 
-function desplazarHasta(id: string): void {
+// The follow-up form is read on first use: on a busy machine it can come after the delay.
+const ESPERA_MAXIMA_MS = 3000;
+const INTERVALO_ESPERA_MS = 50;
+
+function desplazarHasta(id: string, esperado = ESPERA_MAXIMA_MS): void {
   setTimeout(() => {
     // The page may be gone by then (a reload, or a test that has ended).
     if (typeof document === 'undefined') return;
-    document.getElementById(id)?.scrollIntoView({ behavior: 'smooth', block: 'start' });
-  }, RETRASO_DESPLAZAMIENTO_MS);
+    const destino = document.getElementById(id);
+    if (destino) destino.scrollIntoView({ behavior: 'smooth', block: 'start' });
+    else if (esperado > 0) desplazarHasta(id, esperado - INTERVALO_ESPERA_MS);
+  }, esperado === ESPERA_MAXIMA_MS ? RETRASO_DESPLAZAMIENTO_MS : INTERVALO_ESPERA_MS);
 }
 
 /** The root's follow-up handlers over the current working state. */
