@@ -77,9 +77,10 @@ async function cerrarVistaPrevia(host) {
 
 test('each document prints on the sheet it declares, and the dialog keeps its printer for the next print',
   { skip: SIN_XDOTOOL }, async () => {
-    // "Print to File" writes output.pdf into the program's working folder: a fresh one.
+    // "Print to File" writes each document under the name the page proposes, into the program's
+    // working folder (a fresh one), and then into the folder of the last print.
     const carpeta = mkdtempSync(join(tmpdir(), 'morquil-impresion-'));
-    const salida = join(carpeta, 'output.pdf');
+    const salida = (nombre) => join(carpeta, `${nombre}.pdf`);
     const antes = process.cwd();
     process.chdir(carpeta);
     let host;
@@ -99,7 +100,7 @@ test('each document prints on the sheet it declares, and the dialog keeps its pr
       await abrirHerramienta(host, 'Documentación', 'Visualizar informe');
       await esperar(host, "return document.getElementById('vista-previa-iframe')?.contentDocument?.body?.innerText.includes('ANA PÉREZ')",
         'the report in the preview');
-      const informe = await imprimir(host, salida, ['Down', 'Return']);
+      const informe = await imprimir(host, salida('Informe_EXP_IMPRESION'), ['Down', 'Return']);
       assert.deepEqual(informe.tamanos, ['842 × 595', '842 × 595'], informe.info);
       assert.match(informe.texto, /INFORME DE EVALUACIÓN INDIVIDUALIZADO/);
       assert.match(informe.texto, /APTO \(8,40\)/);
@@ -111,7 +112,7 @@ test('each document prints on the sheet it declares, and the dialog keeps its pr
       await abrirHerramienta(host, 'Documentación', 'Visualizar diplomas');
       await esperar(host, "return document.getElementById('vista-previa-iframe')?.contentDocument?.body?.innerText.includes('LUIS GIL')",
         'the diplomas in the preview');
-      const diplomas = await imprimir(host, salida, ['Return']);
+      const diplomas = await imprimir(host, salida('Diplomas_EXP_IMPRESION'), ['Return']);
       assert.deepEqual(diplomas.tamanos, ['842 × 595', '842 × 595'], diplomas.info);
       assert.match(diplomas.texto, /CERTIFICADO/);
       await cerrarVistaPrevia(host);
@@ -123,13 +124,13 @@ test('each document prints on the sheet it declares, and the dialog keeps its pr
       await enPagina(host, "pulsar('Vista previa seguimiento'); return true");
       await esperar(host, "return document.getElementById('vista-previa-iframe')?.contentDocument?.body?.innerText.includes('ANA PÉREZ')",
         'the follow-up report in the preview');
-      const seguimiento = await imprimir(host, salida, ['Return']);
+      const seguimiento = await imprimir(host, salida('Seguimiento_ANA_PEREZ_EXP_IMPRESION'), ['Return']);
       assert.ok(seguimiento.tamanos.length >= 1 && seguimiento.tamanos.every((t) => t === '595 × 842'), seguimiento.info);
       await cerrarVistaPrevia(host);
 
       await abrirHerramienta(host, 'Utilidades', 'Guía rápida');
       await esperar(host, "return document.getElementById('vista-previa-iframe')?.contentDocument?.title", 'the guide in the preview');
-      const guia = await imprimir(host, salida, ['Return']);
+      const guia = await imprimir(host, salida('Guia_rapida'), ['Return']);
       assert.match(guia.info, /^Title:\s+Guía rápida de Morquil 2\.0$/m);
       assert.ok(guia.tamanos.length > 1 && guia.tamanos.every((t) => t === '595 × 842'), guia.info);
       assert.match(guia.texto, /¿Por qué usar Morquil\?/);
