@@ -87,7 +87,8 @@ describe('results in view at 1200 × 800', () => {
       await anadir.click();
       await page.getByRole('status').filter({ hasText: 'Seguimiento añadido al historial del alumno.' }).waitFor();
       await comprobar('after the first notice');
-      assert.ok(Math.abs((await anadir.boundingBox()).y - antes.y) <= 1, 'the button stays under the pointer');
+      const despues = await anadir.boundingBox();
+      assert.ok(Math.abs(despues.y - antes.y) <= 1, `the button stays under the pointer (${antes.y} → ${despues.y})`);
 
       // Closed and opened again with the notice shown: the panel stops below the notice.
       await page.getByRole('button', { name: 'Guardar', exact: true }).click();
