@@ -9,7 +9,7 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { abrirNavegador, leerGuardado, servirPaginaConstruida } from './harness.mjs';
+import { abrirNavegador, esperarPrimeraEscritura, leerGuardado, servirPaginaConstruida } from './harness.mjs';
 import { FOTO_4_3, FOTO_EN_PAGINA, fotoSinDeformar, leerPdf, perfilCV } from './lecturaPdf.mjs';
 
 let servidor;
@@ -54,6 +54,7 @@ describe('CV versions in Chromium', () => {
     try {
       await page.goto(`${servidor.url}/app.html`);
       const foto = await page.evaluate(`(async () => { ${FOTO_EN_PAGINA} })()`);
+      await esperarPrimeraEscritura(page);
       await page.evaluate((p) => localStorage.setItem('morquil_perfil_docente', JSON.stringify(p)), perfilCV(foto));
       await page.reload();
       await abrirPerfil(page);

@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { runnerImport } from 'vite';
-import { RAIZ, abrirNavegador, construirPagina, leerGuardado, servirDist } from './harness.mjs';
+import { RAIZ, abrirNavegador, construirPagina, esperarPrimeraEscritura, leerGuardado, servirDist } from './harness.mjs';
 
 async function importar(ruta) {
   const { module } = await runnerImport(join(RAIZ, ruta), { configFile: false, root: RAIZ, logLevel: 'silent' });
@@ -140,6 +140,7 @@ describe('documents from the built page', () => {
     sesion = await abrirNavegador({ puente: true });
     sesion.page.on('dialog', (d) => void d.accept());
     await sesion.page.goto(`${servidor.url}/app.html`);
+    await esperarPrimeraEscritura(sesion.page);
     await sesion.page.evaluate(
       ([expedientes, notas]) => {
         localStorage.setItem('morquil_expedientes', expedientes);

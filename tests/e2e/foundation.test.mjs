@@ -6,7 +6,7 @@ import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { abrirNavegador, construirPagina, leerGuardado, servirDist } from './harness.mjs';
+import { abrirNavegador, construirPagina, esperarPrimeraEscritura, leerGuardado, servirDist } from './harness.mjs';
 
 const TEXTO_RESTAURADA = 'Copia de seguridad restaurada correctamente.';
 const TEXTO_EXPORTADA = 'Copia de seguridad exportada correctamente.';
@@ -263,6 +263,7 @@ describe('stored values of the wrong shape', () => {
       const { page } = s;
       const errores = [];
       page.on('pageerror', (e) => errores.push(String(e)));
+      await esperarPrimeraEscritura(page);
       await page.evaluate(() => {
         localStorage.setItem(
           'morquil_expedientes',

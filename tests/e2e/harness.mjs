@@ -197,6 +197,25 @@ export function leerGuardado(page, clave) {
   }, clave);
 }
 
+/**
+ * Waits until the page has written each of its seven stored keys once, as it does after its first
+ * display and once the records read after the first frame are in. A test that seeds storage behind
+ * the page's back does so after this, or the page's first write of a key may land on the seed.
+ */
+export function esperarPrimeraEscritura(page) {
+  return page.waitForFunction(() =>
+    [
+      'morquil_expedientes',
+      'morquil_notas',
+      'morquil_expediente_activo',
+      'morquil_perfil_docente',
+      'morquil_facturas',
+      'morquil_series_facturacion',
+      'morquil_datos_profesionales',
+    ].every((k) => localStorage.getItem(k) !== null),
+  );
+}
+
 /** Launches Chromium; see the top of this file. */
 export async function abrirNavegador({ puente = false, perfil, opcionesContexto = {} } = {}) {
   const carpeta = perfil ?? (await mkdtemp(join(tmpdir(), 'morquil-chromium-')));

@@ -5,7 +5,7 @@
 // MORQUIL_DIST=<folder> serves an already built page from that folder instead of dist/.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { abrirNavegador, servirPaginaConstruida } from './harness.mjs';
+import { abrirNavegador, esperarPrimeraEscritura, servirPaginaConstruida } from './harness.mjs';
 
 let servidor;
 
@@ -43,6 +43,7 @@ async function abrir(viewport) {
   const errores = [];
   sesion.page.on('pageerror', (e) => errores.push(String(e)));
   await sesion.page.goto(`${servidor.url}/app.html`);
+  await esperarPrimeraEscritura(sesion.page);
   await sesion.page.evaluate((e) => {
     localStorage.setItem('morquil_expedientes', JSON.stringify([e]));
     localStorage.setItem('morquil_expediente_activo', e.id);
