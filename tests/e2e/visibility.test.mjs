@@ -29,16 +29,36 @@ async function abrir(almacen = {}) {
   return sesion;
 }
 
-/** Waits until the page has stopped scrolling (a smooth scroll takes a few hundred ms). */
+/**
+ * Waits until the page has stopped scrolling: no scroll event for half a second. A smooth scroll
+ * takes a few hundred ms, and in headless Chromium it may stand still for a moment before it moves.
+ */
 async function quieta(page) {
-  await page.waitForTimeout(150);
   await page.waitForFunction(
     () =>
       new Promise((listo) => {
-        const inicio = scrollY;
-        setTimeout(() => listo(scrollY === inicio), 200);
+        let ultimo = performance.now();
+        const alDesplazar = () => {
+          ultimo = performance.now();
+        };
+        addEventListener('scroll', alDesplazar, { passive: true });
+        const mirar = () => {
+          if (performance.now() - ultimo < 500) return void setTimeout(mirar, 50);
+          removeEventListener('scroll', alDesplazar);
+          listo(true);
+        };
+        setTimeout(mirar, 50);
       }),
   );
+}
+
+/** Waits until the follow-up panel's scroll has brought it near the view's top, then for the page to rest. */
+async function panelEnSuSitio(page) {
+  await page.waitForFunction(() => {
+    const top = document.getElementById('panel-seguimiento')?.getBoundingClientRect().top;
+    return top !== undefined && top >= 0 && top < 250;
+  });
+  await quieta(page);
 }
 
 /** What a click at the centre of the element would reach: the element itself, or what covers it. */
@@ -68,12 +88,7 @@ async function desplegarMenu(page) {
 const BOTONES_SEGUIMIENTO = ['Guardar', 'Añadir seguimiento', 'Vista previa seguimiento'];
 
 describe('results in view at 1200 × 800', () => {
-  // Known fault, reported and not yet mended: in Chromium the first notice's appearance after
-  // "Añadir seguimiento" is followed by a scroll of the page (tens to hundreds of pixels), so the
-  // button leaves the pointer. Run and reported, without failing the tier, until it is.
-  test('the follow-up buttons take a click at their centre, before and after a notice is shown', {
-    todo: 'the page scrolls after the first notice of the follow-up form',
-  }, async () => {
+  test('the follow-up buttons take a click at their centre, before and after a notice is shown', async () => {
     const { page, cerrar } = await abrir();
     try {
       const comprobar = async (momento) => {
@@ -85,6 +100,7 @@ describe('results in view at 1200 × 800', () => {
       await page.getByRole('button', { name: 'Ver alumnos' }).click();
       await page.getByRole('button', { name: 'Seguimiento', exact: true }).first().click();
       await page.getByText('Seguimiento individual del alumno').waitFor();
+      await panelEnSuSitio(page);
       await comprobar('opened without a notice');
 
       // The first notice appears while the pointer is on the button that set it.
@@ -93,13 +109,8 @@ describe('results in view at 1200 × 800', () => {
       await anadir.click();
       await page.getByRole('status').filter({ hasText: 'Seguimiento añadido al historial del alumno.' }).waitFor();
       await comprobar('after the first notice');
-      // The point the pointer pressed is still on the button once the notice is shown.
       const despues = await anadir.boundingBox();
-      const punteroY = antes.y + antes.height / 2;
-      assert.ok(
-        punteroY >= despues.y && punteroY <= despues.y + despues.height,
-        `the button stays under the pointer (top ${antes.y} → ${despues.y})`,
-      );
+      assert.ok(Math.abs(despues.y - antes.y) <= 1, `the button stays under the pointer (${antes.y} → ${despues.y})`);
 
       // Closed and opened again with the notice shown: the panel stops below the notice.
       await page.getByRole('button', { name: 'Guardar', exact: true }).click();
@@ -108,6 +119,7 @@ describe('results in view at 1200 × 800', () => {
       assert.equal(await alcanzado(page.getByRole('button', { name: 'Ocultar alumnos' })), 'el botón', 'the student list');
       await page.getByRole('button', { name: 'Seguimiento', exact: true }).nth(1).click();
       await page.getByText('LUIS GIL', { exact: true }).last().waitFor();
+      await panelEnSuSitio(page);
       await comprobar('opened again under the notice');
     } finally {
       await cerrar();
