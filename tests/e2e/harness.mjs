@@ -34,6 +34,7 @@ import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { setTimeout as esperar } from 'node:timers/promises';
 import { chromium } from 'playwright-core';
+import { CLAVES_GUARDADAS } from './clavesGuardadas.mjs';
 
 export const RAIZ = resolve(import.meta.dirname, '..', '..');
 export const DIST = join(RAIZ, 'dist');
@@ -203,17 +204,7 @@ export function leerGuardado(page, clave) {
  * the page's back does so after this, or the page's first write of a key may land on the seed.
  */
 export function esperarPrimeraEscritura(page) {
-  return page.waitForFunction(() =>
-    [
-      'morquil_expedientes',
-      'morquil_notas',
-      'morquil_expediente_activo',
-      'morquil_perfil_docente',
-      'morquil_facturas',
-      'morquil_series_facturacion',
-      'morquil_datos_profesionales',
-    ].every((k) => localStorage.getItem(k) !== null),
-  );
+  return page.waitForFunction((claves) => claves.every((k) => localStorage.getItem(k) !== null), CLAVES_GUARDADAS);
 }
 
 /** Launches Chromium; see the top of this file. */

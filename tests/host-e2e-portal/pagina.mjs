@@ -13,6 +13,7 @@ import { mkdirSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { freshHome, launch } from '../host-e2e/driver.mjs';
 import { iniciarPortal } from '../portal/portal-directorio.mjs';
+import { CLAVES_GUARDADAS } from '../e2e/clavesGuardadas.mjs';
 
 export const PUERTO = Number(process.env.MORQUIL_E2E_PORTAL_PORT ?? 47443);
 export const CERTIFICADOS = process.env.MORQUIL_E2E_PORTAL_CERTS ?? '';
@@ -211,16 +212,6 @@ export async function esperarShell(host) {
     "the page's first writes",
   );
 }
-
-const CLAVES_GUARDADAS = [
-  'morquil_expedientes',
-  'morquil_notas',
-  'morquil_expediente_activo',
-  'morquil_perfil_docente',
-  'morquil_facturas',
-  'morquil_series_facturacion',
-  'morquil_datos_profesionales',
-];
 
 /**
  * A PNG of the X screen, taken once the page has painted its last change: after two animation
