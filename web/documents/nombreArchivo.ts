@@ -1,3 +1,5 @@
+import { sinDiacriticos } from '../ui/letrasCercanas';
+
 // The name the print dialog proposes when a document is saved as a file: what the document is and
 // the course file it comes from, so that the reports of several course files do not all arrive as
 // "output.pdf". The host adds the extension and makes it safe once more.
@@ -12,11 +14,9 @@ export const NOMBRES_ARCHIVO = {
   guia: 'Guia_rapida',
 } as const;
 
-/** A text in plain ASCII letters, digits and dashes: accents dropped, any other run one "_". */
+/** A text in plain ASCII letters, digits and dashes: letters at their nearest plain form, any other run one "_". */
 function enLetrasSimples(texto: string): string {
-  return texto
-    .normalize('NFD')
-    .replace(/\p{M}+/gu, '')
+  return sinDiacriticos(texto)
     .replace(/[^A-Za-z0-9-]+/g, '_')
     .replace(/^_+|_+$/g, '');
 }
