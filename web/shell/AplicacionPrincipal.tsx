@@ -8,7 +8,7 @@ import type { CambiarEstado, EstadoTrabajo } from '../records/estado';
 import type { CampoGuardado, Escritor } from '../records/persistencia';
 import { mantenerSeleccion } from '../records/seleccion';
 import { TEXTOS_REGISTROS } from '../records/texts';
-import { trasPrimerPintado } from '../ui/trasPrimerPintado';
+import { trasPintar } from '../ui/trasPintar';
 import { useManejadoresFijos } from '../ui/useManejadoresFijos';
 import { CabeceraPrincipal } from './CabeceraPrincipal';
 import { crearManejadoresCopia } from './copiaSeguridad';
@@ -71,7 +71,7 @@ export function AplicacionPrincipal({
   }, [guardarAlMostrar]);
   useEffect(
     () =>
-      trasPrimerPintado(() => {
+      trasPintar(() => {
         completarCarga();
         // The follow-up form opens within the course panel: its code is at hand before it is asked for.
         void leerSeguimientoAlumno();

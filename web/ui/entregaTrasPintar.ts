@@ -1,4 +1,5 @@
 import { flushSync } from 'react-dom';
+import { trasPintar } from './trasPintar';
 
 // A field being typed in shows each letter from its own state, and hands the value to the working
 // state a frame later: the keystroke then draws only the field, and the page drawn again for the
@@ -35,19 +36,11 @@ export function entregarTrasPintar(campo: EventTarget, entregar: () => void): vo
   escucharOtrosGestos();
   if (programada) return;
   programada = true;
-  // A task posted from a frame's callbacks runs once that frame is painted. A window that paints
-  // no frames (hidden, minimised) still hands the value over, a little later. Whichever comes
-  // first stops the other: a closed port takes no message.
-  const canal = new MessageChannel();
-  const alLlegar = () => {
-    clearTimeout(reserva);
-    canal.port1.close();
+  // A window that paints no frames (hidden, minimised) still hands the value over, a little later.
+  trasPintar(() => {
     programada = false;
     entregarPendientes();
-  };
-  const reserva = setTimeout(alLlegar, 100);
-  canal.port1.onmessage = alLlegar;
-  requestAnimationFrame(() => requestAnimationFrame(() => canal.port2.postMessage(null)));
+  }, 100);
 }
 
 function escucharOtrosGestos(): void {
