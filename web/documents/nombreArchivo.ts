@@ -1,4 +1,4 @@
-import { sinDiacriticos } from '../ui/letrasCercanas';
+import { sinDiacriticos } from '../records/letrasCercanas';
 
 // The name the print dialog proposes when a document is saved as a file: what the document is and
 // the course file it comes from, so that the reports of several course files do not all arrive as

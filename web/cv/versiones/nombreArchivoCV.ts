@@ -1,6 +1,6 @@
 import { normalizarPerfil } from '../../records/perfil';
 import { objetoDe } from './lecturaPerfil';
-import { sinDiacriticos } from '../../ui/letrasCercanas';
+import { sinDiacriticos } from '../../records/letrasCercanas';
 import { TEXTOS_DOCUMENTO_CV as T } from './texts';
 import { unirTextos } from './textoCV';
 

@@ -1,5 +1,5 @@
 import { COBERTURA_FUENTE_CV } from './coberturaFuenteCV';
-import { letraCercana } from '../../ui/letrasCercanas';
+import { letraCercana } from '../../records/letrasCercanas';
 
 // The CV's text as its embedded font draws it. The font holds Latin, Greek and Cyrillic letters and
 // the common signs, so names are drawn as typed; only what it lacks (emoji, symbols, the private
