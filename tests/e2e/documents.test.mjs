@@ -240,7 +240,8 @@ describe('documents from the built page', () => {
       { width_mm: 297, height_mm: 210, margins_mm: [8, 8, 8, 8], file_name: 'Diplomas_EXP_E2E_1' },
       { width_mm: 210, height_mm: 297, margins_mm: [14, 14, 14, 14], file_name: 'Guia_rapida' },
     ]);
-    assert.equal(await page.evaluate(() => window.__impresos), 3);
+    // each frame prints once the host has answered its message
+    await page.waitForFunction(() => window.__impresos === 3);
 
     // The follow-up report is named after the student it shows.
     const ver = page.getByRole('button', { name: 'Ver alumnos', exact: true });

@@ -87,12 +87,14 @@ export function imprimirMarco(marco: HTMLIFrameElement | null, nombreArchivo = '
   if (manejador && (pagina || nombreArchivo)) {
     if (pagina) tamanoRealAlImprimir(marco.contentDocument);
     const hoja = pagina ? { width_mm: pagina.anchoMm, height_mm: pagina.altoMm, margins_mm: pagina.margenesMm } : {};
-    // Not awaited: print() must run within the click, and the host takes messages in the order sent.
+    // The print request can reach the host before a message posted just ahead of it, so the dialog
+    // is opened once the host has answered; a refusal or a failed message prints on the dialog's
+    // own sheet and name.
+    const imprimir = () => ventana.print();
     manejador
       .postMessage(JSON.stringify({ ...hoja, ...(nombreArchivo ? { file_name: nombreArchivo } : {}) }))
-      .catch(() => {
-        // printed on the dialog's own sheet
-      });
+      .then(imprimir, imprimir);
+    return;
   }
   ventana.print();
 }
