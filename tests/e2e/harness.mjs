@@ -199,8 +199,8 @@ export function leerGuardado(page, clave) {
 }
 
 /**
- * Waits until the page has written each of its seven stored keys once, as it does after its first
- * display and once the records read after the first frame are in. A test that seeds storage behind
+ * Waits until the page has written each of its seven stored keys once, as it does once its first
+ * frame is painted and once the records read after that frame are in. A test that seeds storage behind
  * the page's back does so after this, or the page's first write of a key may land on the seed.
  */
 export function esperarPrimeraEscritura(page) {

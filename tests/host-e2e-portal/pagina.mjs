@@ -205,8 +205,8 @@ export function leerDescarga(host, ruta) {
 export async function esperarShell(host) {
   await host.until(() => host.eval("return document.getElementById('root')?.childElementCount > 0"), 'the page to mount');
   await esperarTexto(host, 'Gestor de expedientes, módulos y unidades formativas');
-  // Each stored key is written once after the first display, some once the records read after the
-  // first frame are in: a test that seeds storage behind the page's back waits for those writes.
+  // Each stored key is written once the first frame is painted, some once the records read after
+  // that frame are in: a test that seeds storage behind the page's back waits for those writes.
   await host.until(
     () => host.eval(`return ${JSON.stringify(CLAVES_GUARDADAS)}.every((k) => localStorage.getItem(k) !== null)`),
     "the page's first writes",

@@ -5,6 +5,7 @@ import { existsSync, readdirSync, readFileSync, writeFileSync, mkdirSync } from 
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { freshHome, launch, runPlain, EXECUTABLE } from './driver.mjs';
+import { esperarShell } from '../host-e2e-portal/pagina.mjs';
 
 assert.ok(EXECUTABLE && existsSync(EXECUTABLE), 'MORQUIL_SELFTEST_EXE must name the test build');
 const SHOTS = process.env.MORQUIL_E2E_OUT ?? join(process.cwd(), 'test-results', 'host-e2e');
@@ -211,6 +212,7 @@ describe('storage and exit', () => {
   test('localStorage survives closing and starting again, also a change made just before the close; closing exits with code 0', async () => {
     const env = freshHome();
     const first = await launch(env);
+    await esperarShell(first);  // the page's own first writes are made: the test's key is not written over
     await first.eval("localStorage.setItem('morquil_expedientes', JSON.stringify([{ id: 'NUEVO/2026/1' }])); return true");
     // A change handed to the page right before the close box (the close does not wait for it here):
     // the page must still make it, and it must reach the disk, a large value too.
@@ -232,6 +234,7 @@ describe('storage and exit', () => {
   test('a second start runs beside the first on the same stored data', async () => {
     const env = freshHome();
     const first = await launch(env);
+    await esperarShell(first);
     await first.eval("localStorage.setItem('morquil_notas', '{\"a\":1}'); return true");
     const second = await launch(env);
     try {

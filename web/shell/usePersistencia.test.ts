@@ -20,8 +20,10 @@ describe('usePersistencia', () => {
   beforeEach(() => vi.useFakeTimers());
   afterEach(() => vi.useRealTimers());
 
-  it('writes at once on the first display, then once the changes pause; hiding the page flushes', () => {
+  it('writes once the first display is painted, then once the changes pause; hiding the page flushes', () => {
     const { rerender } = renderHook(({ estado }) => usePersistencia(estado), { initialProps: { estado: conAula('a') } });
+    expect(aulaGuardada()).toBeUndefined();
+    vi.runOnlyPendingTimers(); // the frames, or the reserve of a window that paints none
     expect(aulaGuardada()).toBe('a');
     rerender({ estado: conAula('ab') });
     expect(aulaGuardada()).toBe('a');

@@ -2,6 +2,7 @@ import { useEffect, useMemo, useRef, useState } from 'react';
 import { alCerrarVentana } from '../host/cierre';
 import type { EstadoTrabajo } from '../records/estado';
 import { entregarPendientes } from '../ui/entregaTrasPintar';
+import { trasPintar } from '../ui/trasPintar';
 import {
   type CampoGuardado,
   type EscrituraDiferida,
@@ -27,7 +28,7 @@ function mismosFallos(a: ResultadoGuardado['fallos'], b: ResultadoGuardado['fall
 }
 
 /**
- * Writes the stored states: at once after the first display, then once the changes pause (see
+ * Writes the stored states: once the first display is painted, then once the changes pause (see
  * `crearEscrituraDiferida`), and at once when the page is hidden or unloaded and when the window
  * closes. States still to be loaded (`pendientes`) are not written until they are. A refused write
  * leaves the state in memory as it is, is reported through `fallo` and is tried again with the next
@@ -69,8 +70,10 @@ export function usePersistencia(
     };
   }, [escritura]);
 
-  // Right after start every key holds its normalised form.
-  const inmediata = useRef(true);
+  // Right after start every key holds its normalised form, written once the first display is
+  // painted: serialising megabytes of course files must not hold that display back.
+  useEffect(() => trasPintar(() => void escritura.vaciar()), [escritura]);
+  const inmediata = useRef(false);
   useEffect(() => {
     escritura.anotar(estado, pendientes);
     if (inmediata.current) {
