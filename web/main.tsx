@@ -1,14 +1,16 @@
-import { StrictMode, useEffect } from 'react';
+import { StrictMode, useLayoutEffect } from 'react';
+import { flushSync } from 'react-dom';
 import { createRoot } from 'react-dom/client';
 import { AplicacionPrincipal } from './shell/AplicacionPrincipal';
 import './estilos.css';
 
-/** Performance mark set once the shell's first frames are drawn (read by the start-up benchmark). */
+/** Performance mark set once the shell's first frame is drawn (read by the start-up benchmark). */
 const MARCA_PRIMER_PINTADO = 'morquil:shell-pintado';
 
-// Two frames after the first commit: the first frame that shows the shell has been painted.
+// Counted from the commit of the first display: the frame after the one that draws it begins once
+// that one is painted.
 function PrimerPintado() {
-  useEffect(() => {
+  useLayoutEffect(() => {
     requestAnimationFrame(() => requestAnimationFrame(() => performance.mark(MARCA_PRIMER_PINTADO)));
   }, []);
   return null;
@@ -16,10 +18,15 @@ function PrimerPintado() {
 
 const raiz = document.getElementById('root');
 if (raiz) {
-  createRoot(raiz).render(
-    <StrictMode>
-      <AplicacionPrincipal />
-      <PrimerPintado />
-    </StrictMode>,
+  const arbol = createRoot(raiz);
+  // The first display is built as the script runs, so the window's first frame already shows it
+  // (left to a task of its own, a frame of the empty document can come first).
+  flushSync(() =>
+    arbol.render(
+      <StrictMode>
+        <AplicacionPrincipal />
+        <PrimerPintado />
+      </StrictMode>,
+    ),
   );
 }
