@@ -2,9 +2,10 @@
 // peak memory of the host and of the web view's processes, median of several runs, beside a bare
 // WebKitGTK window loading an empty page and the same bare window loading a static copy of our own
 // first screen (its DOM and style sheet as they are after the first render, no script: the floor of
-// painting that screen). Ours starts twice: on an empty home and on a home holding a teacher's full
-// year (see anioCompleto.mjs). Then a short account of where the web process's memory goes
-// (anonymous memory, file-backed pages, what the page holds).
+// painting that screen). Ours starts on a fresh home, on a home started once before with nothing
+// of the teacher's in it, and on a home holding a teacher's full year (see anioCompleto.mjs). Then
+// a short account of where the web process's memory goes (anonymous memory, file-backed pages,
+// what the page holds).
 // Usage: node bench/startup/run.mjs <build-dir> [runs] [baseline morquil-selftest]   (needs a display:
 // run it under Xvfb; pin it, e.g. taskset -c 0,1, on a shared machine)
 import { spawn } from 'node:child_process';
@@ -12,6 +13,7 @@ import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, write
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
+import { CLAVES_GUARDADAS } from '../../tests/e2e/clavesGuardadas.mjs';
 import { anioCompleto, caracteres } from './anioCompleto.mjs';
 
 const build = process.argv[2] ?? 'build';
@@ -102,7 +104,9 @@ async function sembrarCasa(exe, textos) {
   const home = mkdtempSync(join(tmpdir(), 'morquil-bench-casa-'));
   const ventana = arrancar(exe, [], home);
   await ventana.esperar((m) => m.event === 'load-finished', 'load');
+  // The page writes each of its keys once its first frame is painted: the texts go in after that.
   await ventana.pedir(`${ESPERAR_PINTADO}
+    while (!${JSON.stringify(CLAVES_GUARDADAS)}.every((k) => localStorage.getItem(k) !== null)) await new Promise((r) => setTimeout(r, 5));
     const textos = ${JSON.stringify(textos)};
     for (const [clave, texto] of Object.entries(textos)) localStorage.setItem(clave, texto);
     return true;`);
@@ -202,6 +206,9 @@ const ejecutable = join(build, 'morquil-selftest');
 const minimo = join(build, 'bench', 'startup', 'minimal_webview');
 const anio = anioCompleto();
 const casaLlena = await sembrarCasa(ejecutable, anio);
+// A fresh home makes WebKit create its folders and databases first; the full year is compared
+// with a home that has been started once and holds nothing of the teacher's.
+const casaUsada = await sembrarCasa(ejecutable, {});
 const estatica = await primeraPantallaEstatica(ejecutable);
 
 // An earlier test build of ours may be measured alongside, as the baseline of a change.
@@ -222,9 +229,11 @@ const results = await measure([
     label: `morquil with a full year's data (${(caracteres(anio) / 1e6).toFixed(2)} million characters in local storage)`,
     exe: ejecutable, ours: true, casa: casaLlena,
   },
+  { label: 'morquil on a home started once before, nothing stored in it', exe: ejecutable, ours: true, casa: casaUsada },
   ...(baseline ? [{ label: `baseline morquil (${baseline})`, exe: baseline, ours: true }] : []),
 ]);
 rmSync(casaLlena, { recursive: true, force: true });
+rmSync(casaUsada, { recursive: true, force: true });
 rmSync(join(estatica, '..'), { recursive: true, force: true });
 console.log(`start-up benchmark, median of ${runs} runs (peak RSS = VmHWM; anon/file/shmem = RSS at the end)`);
 for (const r of results) {
@@ -237,7 +246,7 @@ for (const r of results) {
   }
   console.log(`  all processes       : ${mib(r.total)} MiB cold, ${mib(r.warmTotal)} MiB warm`);
 }
-const [nuestro, desnudo, parejo, estatico, lleno, base] = results;
+const [nuestro, desnudo, parejo, estatico, lleno, usado, base] = results;
 const razon = (a, b) => `${(a / b).toFixed(2)}x`;
 console.log(`\nratios (morquil / bare), cold: first paint ${razon(nuestro.paint, desnudo.paint)}, ` +
   `load ${razon(nuestro.ms, desnudo.ms)}, all processes' peak ${razon(nuestro.total, desnudo.total)}`);
@@ -248,9 +257,11 @@ console.log(`ratios (morquil / bare without the GL compositor): first paint ${ra
   `${razon(nuestro.warmTotal, parejo.warmTotal)} warm`);
 console.log(`ratios (morquil / static first screen): first paint ${razon(nuestro.paint, estatico.paint)} cold, ` +
   `${razon(nuestro.warmPaint, estatico.warmPaint)} warm; load ${razon(nuestro.ms, estatico.ms)} cold, ${razon(nuestro.warmMs, estatico.warmMs)} warm`);
-console.log(`ratios (full year / empty home): first paint ${razon(lleno.paint, nuestro.paint)} cold, ` +
-  `${razon(lleno.warmPaint, nuestro.warmPaint)} warm; all processes' peak ${razon(lleno.total, nuestro.total)} cold, ` +
-  `${razon(lleno.warmTotal, nuestro.warmTotal)} warm (${mib(lleno.total)} against ${mib(nuestro.total)} MiB cold)`);
+console.log(`ratios (full year / empty home started once before): first paint ${razon(lleno.paint, usado.paint)} cold, ` +
+  `${razon(lleno.warmPaint, usado.warmPaint)} warm; all processes' peak ${razon(lleno.total, usado.total)} cold, ` +
+  `${razon(lleno.warmTotal, usado.warmTotal)} warm (${mib(lleno.total)} against ${mib(usado.total)} MiB cold)`);
+console.log(`ratios (home started once before / fresh home): first paint ${razon(usado.paint, nuestro.paint)} cold, ` +
+  `${razon(usado.warmPaint, nuestro.warmPaint)} warm`);
 if (base) {
   console.log(`ratios (baseline / bare), cold: first paint ${razon(base.paint, desnudo.paint)}, all processes' peak ` +
     `${razon(base.total, desnudo.total)}; warm: first paint ${razon(base.warmPaint, desnudo.warmPaint)}, all processes' peak ` +
