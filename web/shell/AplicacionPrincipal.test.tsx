@@ -51,10 +51,12 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
     const titulos = within(principal).getAllByRole('heading').map((h) => h.textContent);
     expect(titulos).toEqual(['Sugerencias para Morquil', TEXTOS_EXPEDIENTES.tituloActivos, TEXTOS_SHELL.sinExpedienteTitulo]);
     expect(screen.getByText(TEXTOS_SHELL.sinExpedienteTexto)).toBeInTheDocument();
-    expect(localStorage.getItem(CLAVES.expedientes)).toBe('[]');
-    // The profile, invoices and issuer data are read after the first frame, and never written before.
+    // Nothing is written before the first frame is painted; the profile, invoices and issuer data
+    // are read after it, and never written before.
+    expect(localStorage.getItem(CLAVES.expedientes)).toBeNull();
     expect(localStorage.getItem(CLAVES.perfilDocente)).toBeNull();
     await waitFor(() => expect(localStorage.getItem(CLAVES.perfilDocente)).not.toBeNull());
+    expect(localStorage.getItem(CLAVES.expedientes)).toBe('[]');
     expect(localStorage.getItem(CLAVES.notas)).toBe('{}');
     expect(localStorage.getItem(CLAVES.expedienteActivo)).toBe('');
     expect(localStorage.getItem(CLAVES.perfilDocente)).toBe(JSON.stringify(perfilVacio()));
@@ -143,7 +145,7 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
     localStorage.setItem(CLAVES.expedientes, JSON.stringify([{ id: 'A' }]));
     render(<AplicacionPrincipal escritor={escritor} />);
     const banner = 'el almacenamiento local de la aplicación está lleno';
-    expect(screen.getByRole('alert')).toHaveTextContent(banner);
+    expect(await screen.findByRole('alert')).toHaveTextContent(banner);
 
     fireEvent.click(grupo(GRUPOS.centros));
     fireEvent.click(entrada(ENTRADAS.perfilDocente.titulo));
