@@ -85,15 +85,20 @@ function arrancar(exe, args, home, cache) {
 const ESPERAR_PINTADO = `
   while (!performance.getEntriesByName('morquil:shell-pintado').length) await new Promise((r) => setTimeout(r, 5));`;
 
-/** Closes our window as its close box does and waits until WebKit's processes have written the storage folder. */
-async function cerrar({ child }, home) {
-  child.stdin.write(JSON.stringify({ id: 0, op: 'close' }) + '\n');
-  await new Promise((r) => child.on('exit', r));
+/** Waits until no process runs with this home: WebKit's own outlive the host while they write its folders. */
+async function esperarProcesos(home) {
   const marca = `\0HOME=${home}\0`;
   const quedan = () => readdirSync('/proc').some((pid) => {
     try { return /^\d+$/.test(pid) && `\0${readFileSync(`/proc/${pid}/environ`, 'latin1')}`.includes(marca); } catch { return false; }
   });
   for (const fin = ahora() + 10_000; quedan() && ahora() < fin; ) await new Promise((r) => setTimeout(r, 50));
+}
+
+/** Closes our window as its close box does and waits until WebKit's processes have written the storage folder. */
+async function cerrar({ child }, home) {
+  child.stdin.write(JSON.stringify({ id: 0, op: 'close' }) + '\n');
+  await new Promise((r) => child.on('exit', r));
+  await esperarProcesos(home);
 }
 
 /**
@@ -157,6 +162,7 @@ async function once({ exe, args = [], ours, casa }, cache) {
   child.stdin.end();
   child.kill('SIGTERM');
   await new Promise((r) => child.on('exit', r));
+  await esperarProcesos(home);
   rmSync(home, { recursive: true, force: true });
   return { ms: loaded - started, paint: painted - started, host, web, cuenta };
 }
