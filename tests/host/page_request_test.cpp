@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/page_request.hpp"
+#include "base/utf8.hpp"
 
 using namespace morquil::assets;
 
@@ -167,11 +168,11 @@ TEST(PageRequest, ContentTypes) {
 }
 
 TEST(PageRequest, Utf8Repair) {
-    EXPECT_EQ(to_valid_utf8("abc \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"), "abc \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80");
-    EXPECT_EQ(to_valid_utf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
-    EXPECT_EQ(to_valid_utf8("\xE2\x82"), "\xEF\xBF\xBD");          // truncated sequence: one replacement
-    EXPECT_EQ(to_valid_utf8("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");  // surrogate
-    EXPECT_EQ(to_valid_utf8("\xC0\xAF"), "\xEF\xBF\xBD\xEF\xBF\xBD");  // overlong
+    EXPECT_EQ(morquil::base::to_valid_utf8("abc \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"), "abc \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80");
+    EXPECT_EQ(morquil::base::to_valid_utf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(morquil::base::to_valid_utf8("\xE2\x82"), "\xEF\xBF\xBD");          // truncated sequence: one replacement
+    EXPECT_EQ(morquil::base::to_valid_utf8("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");  // surrogate
+    EXPECT_EQ(morquil::base::to_valid_utf8("\xC0\xAF"), "\xEF\xBF\xBD\xEF\xBF\xBD");  // overlong
 }
 
 TEST(PageRequest, EmptyStoreAnswers500) {

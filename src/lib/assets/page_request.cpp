@@ -6,12 +6,11 @@
 #include <cstdint>
 
 #include "base/percent_decode.hpp"
+#include "base/utf8.hpp"
 
 namespace morquil::assets {
 
 namespace {
-
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 bool starts_with_at(std::string_view text, std::size_t at, std::string_view prefix) {
     return text.size() >= at + prefix.size() && text.substr(at, prefix.size()) == prefix;
@@ -114,56 +113,6 @@ std::string_view type_from_extension(std::string_view path) {
 
 }  // namespace
 
-std::string to_valid_utf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    std::size_t i = 0;
-    const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
-    while (i < bytes.size()) {
-        const std::uint8_t b = byte(i);
-        if (b < 0x80) {
-            out += static_cast<char>(b);
-            ++i;
-            continue;
-        }
-        std::size_t need = 0;
-        std::uint8_t lo = 0x80, hi = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            need = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            need = 2;
-            if (b == 0xE0) lo = 0xA0;
-            if (b == 0xED) hi = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            need = 3;
-            if (b == 0xF0) lo = 0x90;
-            if (b == 0xF4) hi = 0x8F;
-        } else {
-            out += kReplacement;
-            ++i;
-            continue;
-        }
-        // Maximal subpart: the bytes consumed so far are replaced by one U+FFFD.
-        std::size_t j = i + 1;
-        bool ok = true;
-        for (std::size_t k = 0; k < need; ++k, ++j) {
-            const std::uint8_t lower = k == 0 ? lo : std::uint8_t{0x80};
-            const std::uint8_t upper = k == 0 ? hi : std::uint8_t{0xBF};
-            if (j >= bytes.size() || byte(j) < lower || byte(j) > upper) {
-                ok = false;
-                break;
-            }
-        }
-        if (ok) {
-            out.append(bytes.substr(i, j - i));
-        } else {
-            out += kReplacement;
-        }
-        i = j;
-    }
-    return out;
-}
-
 std::string request_path(std::string_view uri) {
     const auto cut = uri.find_first_of("?#");
     if (cut != std::string_view::npos) uri = uri.substr(0, cut);
@@ -176,7 +125,7 @@ std::string request_path(std::string_view uri) {
         path = uri;
     }
     if (path.ends_with('/')) path.remove_suffix(1);
-    std::string decoded = to_valid_utf8(base::percent_decode(path));
+    std::string decoded = base::to_valid_utf8(base::percent_decode(path));
     if (decoded.empty()) return "index.html";
     if (decoded.front() == '/') decoded.erase(0, 1);
     return decoded;
@@ -226,7 +175,7 @@ PageResponse answer_page_request(const PageAssetStore& store, std::string_view u
         return response;
     }
     response.body = std::move(plain).value();
-    if (entry->key.ends_with(".html")) response.body = to_valid_utf8(response.body);
+    if (entry->key.ends_with(".html")) response.body = base::to_valid_utf8(response.body);
     response.content_type = content_type_for(path, response.body);
     response.headers.emplace_back("Access-Control-Allow-Origin", std::string(origin));
     return response;

@@ -32,9 +32,6 @@ std::string lookup_key(std::string_view path);
 // The content type for a requested path and the bytes that answer it.
 std::string content_type_for(std::string_view requested_path, std::string_view content);
 
-// Replaces every invalid UTF-8 sequence by U+FFFD; valid text comes back unchanged.
-std::string to_valid_utf8(std::string_view bytes);
-
 PageResponse answer_page_request(const PageAssetStore& store, std::string_view uri,
                                  std::string_view origin = kPageOrigin);
 

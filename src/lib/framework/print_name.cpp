@@ -2,31 +2,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/utf8.hpp"
+
 namespace morquil::framework {
 
 namespace {
 
 constexpr std::size_t kMaxBytes = 120;
 
-// Length of the UTF-8 sequence that starts with this byte, 0 for a byte no sequence starts with.
+// Length of the UTF-8 sequence that starts with this byte, in text already checked to be UTF-8.
 std::size_t sequence_length(unsigned char lead) {
     if (lead < 0x80) return 1;
     if (lead >= 0xC2 && lead <= 0xDF) return 2;
     if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
-
-bool valid_utf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n = sequence_length(static_cast<unsigned char>(text[i]));
-        if (n == 0 || i + n > text.size()) return false;
-        for (std::size_t k = 1; k < n; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        }
-        i += n;
-    }
-    return true;
+    return 4;
 }
 
 bool ends_with_pdf(const std::string& name) {
@@ -43,7 +32,7 @@ void trim_end(std::string& name) {
 }  // namespace
 
 std::string safe_print_basename(std::string_view name) {
-    if (!valid_utf8(name)) return {};
+    if (base::to_valid_utf8(name) != name) return {};
     std::string out;
     for (std::size_t i = 0; i < name.size();) {
         const auto lead = static_cast<unsigned char>(name[i]);
