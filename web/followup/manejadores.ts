@@ -25,18 +25,21 @@ export interface ManejadoresSeguimiento {
   guardarSeguimientoEnHistorial: (alumno: string, tipo?: TipoSeguimiento) => void;
 }
 
-// The follow-up form is read on first use: on a busy machine it can come after the delay.
-const ESPERA_MAXIMA_MS = 3000;
+// The follow-up form is read on first use: on a busy machine it can come after the delay, and
+// the page looks for it again this often, for this long.
 const INTERVALO_ESPERA_MS = 50;
+const ESPERA_MAXIMA_MS = 3000;
 
-function desplazarHasta(id: string, esperado = ESPERA_MAXIMA_MS): void {
-  setTimeout(() => {
+function desplazarHasta(id: string): void {
+  let intentos = ESPERA_MAXIMA_MS / INTERVALO_ESPERA_MS;
+  const intentar = () => {
     // The page may be gone by then (a reload, or a test that has ended).
     if (typeof document === 'undefined') return;
     const destino = document.getElementById(id);
     if (destino) destino.scrollIntoView({ behavior: 'smooth', block: 'start' });
-    else if (esperado > 0) desplazarHasta(id, esperado - INTERVALO_ESPERA_MS);
-  }, esperado === ESPERA_MAXIMA_MS ? RETRASO_DESPLAZAMIENTO_MS : INTERVALO_ESPERA_MS);
+    else if (intentos-- > 0) setTimeout(intentar, INTERVALO_ESPERA_MS);
+  };
+  setTimeout(intentar, RETRASO_DESPLAZAMIENTO_MS);
 }
 
 /** The root's follow-up handlers over the current working state. */
