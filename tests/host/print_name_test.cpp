@@ -25,6 +25,8 @@ TEST(PrintName, KeepsABaseNameAndNeverAPath) {
         {"nothing left", " ..", ""},
         {"not UTF-8", "Informe_\xff", ""},
         {"a cut UTF-8 character", "Informe_\xc3", ""},
+        {"an encoded surrogate", "Informe_\xed\xa0\x80", ""},
+        {"an overlong slash", "Informe_\xe0\x80\xaf", ""},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
