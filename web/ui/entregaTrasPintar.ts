@@ -13,11 +13,15 @@ import { trasPintar } from './trasPintar';
 // handlers and the writer see them.
 
 const pendientes = new Map<EventTarget, () => void>();
-let programada = false;
+/** Cancels the hand-over waiting for its frame; null when none waits. */
+let cancelarProgramada: (() => void) | null = null;
 let escuchando = false;
 
 /** Hands over, now and with the page drawn, every value still waiting; nothing happens when none is. */
 export function entregarPendientes(): void {
+  // Nothing is left for the frame's hand-over to do, so it does not outlive this one.
+  cancelarProgramada?.();
+  cancelarProgramada = null;
   if (pendientes.size === 0) return;
   const entregas = [...pendientes.values()];
   pendientes.clear();
@@ -34,11 +38,10 @@ export function entregarPendientes(): void {
 export function entregarTrasPintar(campo: EventTarget, entregar: () => void): void {
   pendientes.set(campo, entregar);
   escucharOtrosGestos();
-  if (programada) return;
-  programada = true;
+  if (cancelarProgramada) return;
   // A window that paints no frames (hidden, minimised) still hands the value over, a little later.
-  trasPintar(() => {
-    programada = false;
+  cancelarProgramada = trasPintar(() => {
+    cancelarProgramada = null;
     entregarPendientes();
   }, 100);
 }
