@@ -78,6 +78,17 @@ describe('generarInformeSeguimiento', () => {
     ]);
   });
 
+  it('prints ratings the Spanish way, with the digits as typed', () => {
+    const valorar = (r: ReturnType<typeof seguimientoVacio>, clave: 'asistencia' | 'puntualidad' | 'conducta' | 'esfuerzo', valoracion: string) =>
+      conItemActitud(r, clave, { valoracion, observaciones: '' });
+    let r = valorar(seguimientoVacio(), 'asistencia', '8.5');
+    r = valorar(r, 'puntualidad', '7.25');
+    r = valorar(r, 'conducta', '7,5');
+    r = valorar(r, 'esfuerzo', '10.0');
+    const doc = parsear(generarInformeSeguimiento(expediente, 'ANA', r));
+    expect(filas(doc, 0).slice(0, 5).map((f) => f[1])).toEqual(['8,5', '7,25', '7,5', '10,0', '—']);
+  });
+
   it('reads a record that lacks parts, as older backups hold, as empty', () => {
     const doc = parsear(generarInformeSeguimiento(expediente, 'ANA', { comentarios: 'solo esto' } as never));
     expect(filas(doc, 0).every((f) => f[1] === '—')).toBe(true);

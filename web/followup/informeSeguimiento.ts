@@ -3,6 +3,7 @@ import { documentoHTML, textoDe as texto } from '../documents/documentoHTML';
 import { escaparHTML } from '../documents/escaparHTML';
 import { esObjeto, logosDe } from '../records/lectores';
 import type { Expediente, Seguimiento } from '../records/tipos';
+import { textoDecimal } from '../ui/decimal';
 import {
   FILAS_GRUPO,
   ITEMS_ACTITUD,
@@ -49,10 +50,14 @@ function dato(etiqueta: string, valor: unknown): string {
   return `<div class="dato"><span class="label">${etiqueta}</span> ${escaparHTML(valor)}</div>`;
 }
 
-/** A table of rated rows: label, rating or judgement, notes. */
+/**
+ * A table of rated rows: label, rating or judgement, notes. A rating is kept as the number field
+ * gave it, with a decimal point; it prints with its digits as typed and the Spanish comma (8,5).
+ * A judgement is not a number and prints unchanged.
+ */
 function tablaValoraciones(titulo: string, filas: readonly [etiqueta: string, valor: unknown, notas: unknown][]): string {
   const cuerpo = filas
-    .map(([etiqueta, valor, notas]) => `<tr><td>${etiqueta}</td><td class="centro">${celda(valor)}</td><td>${celda(notas)}</td></tr>`)
+    .map(([etiqueta, valor, notas]) => `<tr><td>${etiqueta}</td><td class="centro">${celda(textoDecimal(texto(valor)))}</td><td>${celda(notas)}</td></tr>`)
     .join('');
   return `<table><thead><tr><th>${titulo}</th><th class="centro">${T.valoracion}</th><th class="col-observaciones">${T.observaciones}</th></tr></thead><tbody>${cuerpo}</tbody></table>`;
 }
