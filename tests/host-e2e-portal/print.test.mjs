@@ -208,3 +208,37 @@ test('the follow-up report keeps its history heading with the table head and fir
       assert.deepEqual(segunda.slice(4).join(' '), '1/3/2026 Aula Entrada 1 2/3/2026 Aula Entrada 2 3/3/2026 Aula Entrada 3');
     });
   });
+
+// Finals at and around the pass mark and the grade thresholds: one process mark and an exam of the
+// same value make the final exactly that value, and its verdict is that of the mark printed with it.
+const FINALES = [
+  ['4.994', 'NO APTO (4,99)'],
+  ['4.995', 'APTO (5,00)'],
+  ['4.997', 'APTO (5,00)'],
+  ['5', 'APTO (5,00)'],
+  ['6.994', 'APTO (6,99)'],
+  ['6.995', 'APTO (7,00) NOTABLE'],
+  ['8.995', 'APTO (9,00) SOBRESALIENTE'],
+  ['9', 'APTO (9,00) SOBRESALIENTE'],
+];
+const EXPEDIENTE_UMBRALES = {
+  id: 'EXP/UMBRALES', nombreAula: 'Aula de umbrales', certificado: 'Curso', alumnos: FINALES.map((_, i) => `ALUMNO ${i + 1}`),
+  modulos: [{ id: 'mf1', codigo: 'MF1', nombre: 'Módulo', tieneUF: false, evaluacionesModulo: 1, unidadesFormativas: [] }],
+};
+const NOTAS_UMBRALES = Object.fromEntries(FINALES.map(([final], i) =>
+  [`EXP/UMBRALES__ALUMNO ${i + 1}__mf1`, { evaluaciones: { E1: final }, examenFinal1: final, examenFinal2: '' }]));
+
+test('the printed marks report labels each final by the mark it prints', { skip: SIN_XDOTOOL }, async () => {
+  const claves = { morquil_expedientes: [EXPEDIENTE_UMBRALES], morquil_notas: NOTAS_UMBRALES, morquil_expediente_activo: EXPEDIENTE_UMBRALES.id };
+  await conHostSembrado(claves, 'Aula de umbrales', async (host, carpeta) => {
+    await abrirHerramienta(host, 'Documentación', 'Visualizar informe');
+    await esperar(host, "return document.getElementById('vista-previa-iframe')?.contentDocument?.body?.innerText.includes('ALUMNO 8')",
+      'the report in the preview');
+    const informe = await imprimir(host, join(carpeta, 'Informe_EXP_UMBRALES.pdf'), ['Down', 'Return']);
+    const etiquetas = informe.porPagina.map((lineas) => {
+      const i = lineas.findIndex((l) => /APTO \(/.test(l));
+      return [lineas[i], lineas[i + 1]].filter((l) => /APTO|NOTABLE|SOBRESALIENTE/.test(l ?? '')).join(' ');
+    });
+    assert.deepEqual(etiquetas, FINALES.map(([, etiqueta]) => etiqueta), informe.porPagina.map((l) => l.join(' ')).join('\n'));
+  });
+});
