@@ -38,6 +38,13 @@ function paginas(pdf) {
   return { info, tamanos };
 }
 
+/** The text of each page of the PDF, without its empty lines, in reading order. */
+function textosPorPagina(pdf, cuantas) {
+  return Array.from({ length: cuantas }, (_, i) =>
+    execFileSync('pdftotext', ['-f', String(i + 1), '-l', String(i + 1), pdf, '-'], { encoding: 'utf8' })
+      .split('\n').map((l) => l.trim()).filter((l) => l !== ''));
+}
+
 /**
  * Clicks "Imprimir / PDF", answers the print dialog with `teclas` and waits for the PDF. print()
  * blocks the page until the dialog closes, so the click is started without waiting for it.
@@ -67,7 +74,8 @@ async function imprimir(host, salida, teclas) {
   // Nothing of the window around the frame: no shell header, no preview buttons.
   assert.doesNotMatch(texto, /Gestor de expedientes, módulos y unidades formativas/);
   assert.doesNotMatch(texto, /Imprimir \/ PDF/);
-  return { ...paginas(salida), texto };
+  const medidas = paginas(salida);
+  return { ...medidas, texto, porPagina: textosPorPagina(salida, medidas.tamanos.length) };
 }
 
 async function cerrarVistaPrevia(host) {
@@ -75,27 +83,54 @@ async function cerrarVistaPrevia(host) {
   await esperar(host, "return !document.getElementById('vista-previa-iframe')", 'the preview to close');
 }
 
+/** Opens the follow-up of the selected student and its report in the preview, which shows `texto`. */
+async function previsualizarSeguimiento(host, texto) {
+  await enPagina(host, "pulsar('Ver alumnos'); return true");
+  await esperarTexto(host, 'Seguimiento');
+  await enPagina(host, "pulsar('Seguimiento'); return true");
+  await esperarTexto(host, 'Seguimiento individual del alumno');
+  await enPagina(host, "pulsar('Vista previa seguimiento'); return true");
+  await esperar(host, `return document.getElementById('vista-previa-iframe')?.contentDocument?.body?.innerText.includes(${JSON.stringify(texto)})`,
+    'the follow-up report in the preview');
+}
+
+/**
+ * Runs `cuerpo` with a host started in a fresh working folder ("Print to File" writes there) whose
+ * page holds the given stored keys, and ends the host and removes the folder afterwards.
+ */
+async function conHostSembrado(claves, esperado, cuerpo) {
+  const carpeta = mkdtempSync(join(tmpdir(), 'morquil-impresion-'));
+  const antes = process.cwd();
+  process.chdir(carpeta);
+  let host;
+  try {
+    host = await abrirHost();
+    process.chdir(antes);
+    await esperarShell(host);
+    // A text is stored as it is (the active course file's id), anything else as JSON.
+    const guardado = (valor) => (typeof valor === 'string' ? valor : JSON.stringify(valor));
+    const escritos = Object.entries(claves)
+      .map(([clave, valor]) => `localStorage.setItem(${JSON.stringify(clave)}, ${JSON.stringify(guardado(valor))});`)
+      .join('\n');
+    await enPagina(host, `${escritos}
+      setTimeout(() => location.reload(), 0);
+      return true;`);
+    await esperar(host, `return !hayTexto('No hay expedientes activos.') && hayTexto(${JSON.stringify(esperado)})`, 'the seeded course file');
+    await cuerpo(host, carpeta);
+  } finally {
+    process.chdir(antes);
+    await terminarHost(host);
+    rmSync(carpeta, { recursive: true, force: true });
+  }
+}
+
 test('each document prints on the sheet it declares, and the dialog keeps its printer for the next print',
   { skip: SIN_XDOTOOL }, async () => {
     // "Print to File" writes each document under the name the page proposes, into the program's
     // working folder (a fresh one), and then into the folder of the last print.
-    const carpeta = mkdtempSync(join(tmpdir(), 'morquil-impresion-'));
-    const salida = (nombre) => join(carpeta, `${nombre}.pdf`);
-    const antes = process.cwd();
-    process.chdir(carpeta);
-    let host;
-    try {
-      host = await abrirHost();
-      process.chdir(antes);
-      await esperarShell(host);
-      await enPagina(host, `
-        localStorage.setItem('morquil_expedientes', ${JSON.stringify(JSON.stringify([EXPEDIENTE]))});
-        localStorage.setItem('morquil_notas', ${JSON.stringify(JSON.stringify(NOTAS))});
-        localStorage.setItem('morquil_expediente_activo', ${JSON.stringify(EXPEDIENTE.id)});
-        setTimeout(() => location.reload(), 0);
-        return true;`);
-      await esperar(host, "return !hayTexto('No hay expedientes activos.') && hayTexto('Aula de impresión')", 'the seeded course file');
-
+    const claves = { morquil_expedientes: [EXPEDIENTE], morquil_notas: NOTAS, morquil_expediente_activo: EXPEDIENTE.id };
+    await conHostSembrado(claves, 'Aula de impresión', async (host, carpeta) => {
+      const salida = (nombre) => join(carpeta, `${nombre}.pdf`);
       // The first print picks the one printer (Down) and prints (Return).
       await abrirHerramienta(host, 'Documentación', 'Visualizar informe');
       await esperar(host, "return document.getElementById('vista-previa-iframe')?.contentDocument?.body?.innerText.includes('ANA PÉREZ')",
@@ -117,13 +152,7 @@ test('each document prints on the sheet it declares, and the dialog keeps its pr
       assert.match(diplomas.texto, /CERTIFICADO/);
       await cerrarVistaPrevia(host);
 
-      await enPagina(host, "pulsar('Ver alumnos'); return true");
-      await esperarTexto(host, 'Seguimiento');
-      await enPagina(host, "pulsar('Seguimiento'); return true");
-      await esperarTexto(host, 'Seguimiento individual del alumno');
-      await enPagina(host, "pulsar('Vista previa seguimiento'); return true");
-      await esperar(host, "return document.getElementById('vista-previa-iframe')?.contentDocument?.body?.innerText.includes('ANA PÉREZ')",
-        'the follow-up report in the preview');
+      await previsualizarSeguimiento(host, 'ANA PÉREZ');
       const seguimiento = await imprimir(host, salida('Seguimiento_ANA_PEREZ_EXP_IMPRESION'), ['Return']);
       assert.ok(seguimiento.tamanos.length >= 1 && seguimiento.tamanos.every((t) => t === '595 × 842'), seguimiento.info);
       await cerrarVistaPrevia(host);
@@ -134,9 +163,82 @@ test('each document prints on the sheet it declares, and the dialog keeps its pr
       assert.match(guia.info, /^Title:\s+Guía rápida de Morquil 2\.0$/m);
       assert.ok(guia.tamanos.length > 1 && guia.tamanos.every((t) => t === '595 × 842'), guia.info);
       assert.match(guia.texto, /¿Por qué usar Morquil\?/);
-    } finally {
-      process.chdir(antes);
-      await terminarHost(host);
-      rmSync(carpeta, { recursive: true, force: true });
-    }
+      // No page ends with a section heading; the workflow's heading prints with its first step.
+      const encabezado = /^(\d+)\. \S/;
+      assert.deepEqual(guia.porPagina.map((lineas) => lineas.at(-1)).filter((l) => encabezado.test(l ?? '')), [], guia.porPagina.map((l) => l.at(-1)).join(' | '));
+      const flujo = guia.porPagina.find((lineas) => lineas.includes('3. Flujo recomendado para un curso'));
+      assert.ok(flujo?.some((l) => l.startsWith('Crea el expediente.')), 'the workflow heading and its first step on one page');
+    });
   });
+
+// A follow-up report whose comment fills the first page to just above its foot: the history's title
+// and the head of its table would still fit there, but not with the table's first row.
+const COMENTARIO = Array.from({ length: 19 }, (_, i) =>
+  `Línea de comentario ${i + 1} con bastante texto para ocupar espacio en la página del informe.`).join(' ');
+const valorado = (valoracion) => ({ valoracion, observaciones: 'Observación' });
+const ACTITUD = {
+  asistencia: valorado('8.5'), puntualidad: valorado('7.25'), conducta: valorado('8.5'), esfuerzo: valorado('8.5'),
+  trabajoEquipo: valorado('8.5'), interes: valorado('8.5'), conflictividad: valorado('8.5'), aplicacionConocimientos: valorado('8.5'),
+};
+const SEGUIMIENTO = {
+  actitud: ACTITUD,
+  equipo: {},
+  individual: {},
+  comentarios: COMENTARIO,
+  historial: [1, 2, 3].map((dia) => ({ id: `seg_${dia}`, fecha: `${dia}/3/2026`, tipo: 'aula', actitud: ACTITUD, equipo: {}, individual: {}, comentarios: `Entrada ${dia}` })),
+};
+const EXPEDIENTE_SEGUIMIENTO = {
+  id: 'EXP/1', nombreAula: 'Aula de seguimiento', certificado: 'Curso', centro: 'Centro', fechas: '2026',
+  alumnos: ['ANA'], modulos: [], seguimientos: { ANA: SEGUIMIENTO },
+};
+
+test('the follow-up report keeps its history heading with the table head and first row, and prints its ratings the Spanish way',
+  { skip: SIN_XDOTOOL }, async () => {
+    const claves = { morquil_expedientes: [EXPEDIENTE_SEGUIMIENTO], morquil_expediente_activo: EXPEDIENTE_SEGUIMIENTO.id };
+    await conHostSembrado(claves, 'Aula de seguimiento', async (host, carpeta) => {
+      await previsualizarSeguimiento(host, 'Entrada 3');
+      const informe = await imprimir(host, join(carpeta, 'Seguimiento_ANA_EXP_1.pdf'), ['Down', 'Return']);
+      assert.deepEqual(informe.tamanos, ['595 × 842', '595 × 842'], informe.info);
+      const [primera, segunda] = informe.porPagina;
+      assert.match(primera.join(' '), /Asistencia 8,5 Observación Puntualidad 7,25 Observación/);
+      assert.doesNotMatch(informe.texto, /\d\.\d/);
+      // The first page ends with the comment; the history starts the second with its head and first row.
+      assert.ok(primera.at(-1).endsWith('página del informe.'), primera.slice(-3).join(' | '));
+      assert.deepEqual(segunda.slice(0, 4), ['HISTORIAL DE SEGUIMIENTOS REALIZADOS', 'FECHA', 'TIPO', 'RESUMEN'], segunda.join(' | '));
+      assert.deepEqual(segunda.slice(4).join(' '), '1/3/2026 Aula Entrada 1 2/3/2026 Aula Entrada 2 3/3/2026 Aula Entrada 3');
+    });
+  });
+
+// Finals at and around the pass mark and the grade thresholds: one process mark and an exam of the
+// same value make the final exactly that value, and its verdict is that of the mark printed with it.
+const FINALES = [
+  ['4.994', 'NO APTO (4,99)'],
+  ['4.995', 'APTO (5,00)'],
+  ['4.997', 'APTO (5,00)'],
+  ['5', 'APTO (5,00)'],
+  ['6.994', 'APTO (6,99)'],
+  ['6.995', 'APTO (7,00) NOTABLE'],
+  ['8.995', 'APTO (9,00) SOBRESALIENTE'],
+  ['9', 'APTO (9,00) SOBRESALIENTE'],
+];
+const EXPEDIENTE_UMBRALES = {
+  id: 'EXP/UMBRALES', nombreAula: 'Aula de umbrales', certificado: 'Curso', alumnos: FINALES.map((_, i) => `ALUMNO ${i + 1}`),
+  modulos: [{ id: 'mf1', codigo: 'MF1', nombre: 'Módulo', tieneUF: false, evaluacionesModulo: 1, unidadesFormativas: [] }],
+};
+const NOTAS_UMBRALES = Object.fromEntries(FINALES.map(([final], i) =>
+  [`EXP/UMBRALES__ALUMNO ${i + 1}__mf1`, { evaluaciones: { E1: final }, examenFinal1: final, examenFinal2: '' }]));
+
+test('the printed marks report labels each final by the mark it prints', { skip: SIN_XDOTOOL }, async () => {
+  const claves = { morquil_expedientes: [EXPEDIENTE_UMBRALES], morquil_notas: NOTAS_UMBRALES, morquil_expediente_activo: EXPEDIENTE_UMBRALES.id };
+  await conHostSembrado(claves, 'Aula de umbrales', async (host, carpeta) => {
+    await abrirHerramienta(host, 'Documentación', 'Visualizar informe');
+    await esperar(host, "return document.getElementById('vista-previa-iframe')?.contentDocument?.body?.innerText.includes('ALUMNO 8')",
+      'the report in the preview');
+    const informe = await imprimir(host, join(carpeta, 'Informe_EXP_UMBRALES.pdf'), ['Down', 'Return']);
+    const etiquetas = informe.porPagina.map((lineas) => {
+      const i = lineas.findIndex((l) => /APTO \(/.test(l));
+      return [lineas[i], lineas[i + 1]].filter((l) => /APTO|NOTABLE|SOBRESALIENTE/.test(l ?? '')).join(' ');
+    });
+    assert.deepEqual(etiquetas, FINALES.map(([, etiqueta]) => etiqueta), informe.porPagina.map((l) => l.join(' ')).join('\n'));
+  });
+});

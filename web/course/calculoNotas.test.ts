@@ -87,22 +87,24 @@ describe('calcularMedia and notaPonderada', () => {
 });
 
 describe('etiquetaResultado', () => {
+  // The verdict is that of the mark as shown: two decimals, halves up, on the exact value.
   it.each([
     ['', 'Pendiente'],
     [null, 'Pendiente'],
     ['abc', 'Pendiente'],
-    [4.999999999999999, 'NO APTO (5,00)'], // a typed 4.999999999999999 is below 5
-    ['4,995', 'NO APTO (5,00)'],
-    [notaExacta(5n), 'APTO (5,00)'],
-    [notaExacta(69999n, 10000n), 'APTO (7,00)'],
-    [notaExacta(7n), 'APTO (7,00)\nNOTABLE'],
-    [notaExacta(9n), 'APTO (9,00)\nSOBRESALIENTE'],
-    [5, 'APTO (5,00)'],
+    ['4,994', 'NO APTO (4,99)'],
+    ['4,995', 'APTO (5,00)'],
+    ['4,997', 'APTO (5,00)'],
+    [notaExacta(49949999n, 10000000n), 'NO APTO (4,99)'],
+    [4.999999999999999, 'APTO (5,00)'],
+    ['5', 'APTO (5,00)'],
+    ['6,994', 'APTO (6,99)'],
+    ['6,995', 'APTO (7,00)\nNOTABLE'],
+    [notaExacta(69999n, 10000n), 'APTO (7,00)\nNOTABLE'],
+    ['8,994', 'APTO (8,99)\nNOTABLE'],
+    ['8,995', 'APTO (9,00)\nSOBRESALIENTE'],
+    ['9', 'APTO (9,00)\nSOBRESALIENTE'],
     [5.6, 'APTO (5,60)'],
-    [6.999, 'APTO (7,00)'],
-    [7, 'APTO (7,00)\nNOTABLE'],
-    [8.999, 'APTO (9,00)\nNOTABLE'],
-    [9, 'APTO (9,00)\nSOBRESALIENTE'],
     ['10', 'APTO (10,00)\nSOBRESALIENTE'],
     [0, 'NO APTO (0,00)'],
   ])('etiquetaResultado(%s)', (valor, esperado) => {
@@ -156,7 +158,9 @@ describe('examenBloque and notaFinalBloque', () => {
     ['8.25 and 8: a mean of 8.125', { E1: '8.25', E2: '8' }, '9', '', '8,13', '8,74', 'APTO (8,74)\nNOTABLE'],
     ['a final of exactly 6,475', { E1: '7' }, '6,25', '', '7,00', '6,48', 'APTO (6,48)'],
     ['a final of exactly 5,325', { E1: '9' }, '3,75', '', '9,00', '5,33', 'APTO (5,33)'],
-    ['a final just below 7 shown as 7,00', { E1: '7,5' }, '6,7857', '', '7,50', '7,00', 'APTO (7,00)'],
+    ['a final just below 7 shown as 7,00', { E1: '7,5' }, '6,7857', '', '7,50', '7,00', 'APTO (7,00)\nNOTABLE'],
+    ['three 4,99 with 5: exactly 4,997', { E1: '4,99', E2: '4,99', E3: '4,99' }, '5', '', '4,99', '5,00', 'APTO (5,00)'],
+    ['every tile 5,00 with an exam of 4,999', { E1: '5', E2: '5', E3: '5' }, '4,999', '', '5,00', '5,00', 'APTO (5,00)'],
     ['three marks that do not terminate', { E1: '7', E2: '7', E3: '8' }, '8', '', '7,33', '7,80', 'APTO (7,80)\nNOTABLE'],
     ['0 and 10', { E1: '0', E2: '10' }, '10', '', '5,00', '8,50', 'APTO (8,50)\nNOTABLE'],
     ['all 10', { E1: '10', E2: '10', E3: '10' }, '10', '', '10,00', '10,00', 'APTO (10,00)\nSOBRESALIENTE'],
@@ -190,13 +194,12 @@ describe('examenBloque and notaFinalBloque', () => {
       // final × 1000n = 3 × suma + 7 × n × examen (both in hundredths)
       const milesimas = 3 * suma + 7 * n * examen;
       const centesimas = Math.floor((2 * milesimas + 10 * n) / (20 * n));
-      const aprobado = milesimas >= 5000 * n;
       const final = texto(centesimas);
-      const esperada = !aprobado
+      const esperada = centesimas < 500
         ? `NO APTO (${final})`
-        : milesimas >= 9000 * n
+        : centesimas >= 900
           ? `APTO (${final})\nSOBRESALIENTE`
-          : milesimas >= 7000 * n
+          : centesimas >= 700
             ? `APTO (${final})\nNOTABLE`
             : `APTO (${final})`;
       const mediaEsperada = texto(Math.floor((2 * suma + n) / (2 * n)));

@@ -40,17 +40,20 @@ export function compararConNota(valor: unknown, entero: number): -1 | 0 | 1 | nu
 }
 
 // Nearest hundredth of the exact value, and on an exact tie the larger one (8,125 gives 8,13).
-function dosDecimales(nota: NotaExacta): string {
-  const centesimas = redondearMitadArriba(nota.numerador * 100n, nota.denominador);
-  const negativo = centesimas < 0n;
-  const cifras = (negativo ? -centesimas : centesimas).toString().padStart(3, '0');
+function centesimas(nota: NotaExacta): bigint {
+  return redondearMitadArriba(nota.numerador * 100n, nota.denominador);
+}
+
+function textoCentesimas(valor: bigint): string {
+  const negativo = valor < 0n;
+  const cifras = (negativo ? -valor : valor).toString().padStart(3, '0');
   return `${negativo ? '-' : ''}${cifras.slice(0, -2)},${cifras.slice(-2)}`;
 }
 
 /** Display text of a mark: two decimals with a decimal comma, or "—". */
 export function formatearNota(valor: unknown): string {
   const nota = leerNotaExacta(valor);
-  return nota ? dosDecimales(nota) : '—';
+  return nota ? textoCentesimas(centesimas(nota)) : '—';
 }
 
 /** Arithmetic mean of the values that read as marks, or empty text when none does. */
@@ -75,14 +78,19 @@ export function notaPonderada(media: unknown, examen: unknown): NotaCalculada {
   return sumarNotas(multiplicarNota(m, 3n, 10n), multiplicarNota(e, 7n, 10n));
 }
 
-/** The official result label, its thresholds judged on the exact value; the grade word goes on a second line. */
+/**
+ * The official result label; the grade word goes on a second line. The thresholds are judged on
+ * the mark as it is shown, in hundredths, so the verdict never contradicts the figure beside it:
+ * an exact 4,997 reads 5,00 and passes.
+ */
 export function etiquetaResultado(final: unknown): string {
   const nota = leerNotaExacta(final);
   if (nota === null) return 'Pendiente';
-  const f = dosDecimales(nota);
-  if (compararNota(nota, 5) < 0) return `NO APTO (${f})`;
-  if (compararNota(nota, 9) >= 0) return `APTO (${f})\nSOBRESALIENTE`;
-  if (compararNota(nota, 7) >= 0) return `APTO (${f})\nNOTABLE`;
+  const mostrada = centesimas(nota);
+  const f = textoCentesimas(mostrada);
+  if (mostrada < 500n) return `NO APTO (${f})`;
+  if (mostrada >= 900n) return `APTO (${f})\nSOBRESALIENTE`;
+  if (mostrada >= 700n) return `APTO (${f})\nNOTABLE`;
   return `APTO (${f})`;
 }
 

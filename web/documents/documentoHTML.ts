@@ -5,6 +5,17 @@
 // preview's edges, and the outer half of a table's collapsed border would be cut off.
 const MARGEN_PANTALLA = '@media screen { body { padding: 16px; } }';
 
+// A heading is kept with what follows it by putting both in one block that must not be split:
+// the web view's print engine ignores break-after: avoid, but honours break-inside: avoid on a
+// block and moves the whole block to the next page when it does not fit.
+/** The print rule of the blocks made by `juntos`. */
+export const ESTILO_JUNTOS = '.juntos { break-inside: avoid; page-break-inside: avoid; }';
+
+/** Pieces of a document that print on one page together, as a heading and its first part. */
+export function juntos(...partes: string[]): string {
+  return `<div class="juntos">${partes.join('')}</div>`;
+}
+
 /** A complete document: doctype, an html element without a language, UTF-8, one style sheet. */
 export function documentoHTML(estilo: string, cuerpo: string): string {
   return `<!DOCTYPE html>
@@ -12,6 +23,7 @@ export function documentoHTML(estilo: string, cuerpo: string): string {
 <head>
 <meta charset="UTF-8">
 <style>${estilo}
+${ESTILO_JUNTOS}
 ${MARGEN_PANTALLA}</style>
 </head>
 <body>${cuerpo}</body>

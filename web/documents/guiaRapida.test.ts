@@ -5,9 +5,10 @@ const doc = new DOMParser().parseFromString(guiaRapida, 'text/html');
 const textos = (raiz: ParentNode, selector: string) =>
   [...raiz.querySelectorAll(selector)].map((e) => (e.textContent ?? '').replace(/\s+/g, ' ').trim());
 const seccion = (n: number) => {
-  const h2 = [...doc.querySelectorAll('section > h2')].find((h) => h.textContent?.startsWith(`${n}. `));
-  if (!h2?.parentElement) throw new Error(`sin sección ${n}`);
-  return h2.parentElement;
+  const h2 = [...doc.querySelectorAll('section h2')].find((h) => h.textContent?.startsWith(`${n}. `));
+  const seccion = h2?.closest('section');
+  if (!seccion) throw new Error(`sin sección ${n}`);
+  return seccion;
 };
 
 describe('guiaRapida', () => {
@@ -26,7 +27,7 @@ describe('guiaRapida', () => {
   });
 
   it('has the eleven sections in order with their headings', () => {
-    expect(textos(doc, 'section > h2')).toEqual([
+    expect(textos(doc, 'section h2')).toEqual([
       '1. ¿Por qué usar Morquil?',
       '2. Mapa de la aplicación',
       '3. Flujo recomendado para un curso',
@@ -81,8 +82,19 @@ describe('guiaRapida', () => {
     ]);
   });
 
+  it('prints each section heading on the page of what follows it', () => {
+    // The print engine ignores break-after: avoid; an unsplittable block holds the heading and its first part.
+    expect(doc.querySelector('style')?.textContent).toMatch(/@media print {[^]*\.juntos\s*{\s*break-inside:\s*avoid;/);
+    const sueltos = [...doc.querySelectorAll('section h2')]
+      .filter((h) => !h.closest('section.nueva-pagina'))
+      .filter((h) => !h.parentElement?.matches('.juntos') || h.nextElementSibling === null)
+      .map((h) => h.textContent);
+    expect(sueltos).toEqual([]);
+    expect(textos(seccion(3), '.juntos > h2 + ol.pasos > li > strong')).toHaveLength(8);
+  });
+
   it('starts sections 1 and 10 on new pages', () => {
-    const nuevas = [...doc.querySelectorAll('section.nueva-pagina > h2')].map((h) => h.textContent);
+    const nuevas = [...doc.querySelectorAll('section.nueva-pagina h2')].map((h) => h.textContent);
     expect(nuevas).toEqual(['1. ¿Por qué usar Morquil?', '10. Buenas prácticas']);
   });
 });

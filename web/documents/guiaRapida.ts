@@ -1,6 +1,8 @@
 // The built-in quick guide: one complete HTML document with its own screen and print rules.
 // It holds no user data, so it is a constant.
 
+import { ESTILO_JUNTOS } from './documentoHTML';
+
 const estilos = `
   * { box-sizing: border-box; }
   html { background: #eef2f7; }
@@ -59,7 +61,8 @@ const estilos = `
     .tarjeta, .consejo, .banda, .insignias li, li { break-inside: avoid; page-break-inside: avoid; }
     .banda, ol.pasos li::before, .insignias li { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
     #buenas-practicas .rejilla.tres { grid-template-columns: 1fr; }
-    footer.cierre { padding: 20px 0 0; }
+    footer.cierre { padding: 20px 0 0; break-inside: avoid; page-break-inside: avoid; }
+    ${ESTILO_JUNTOS}
   }
 `;
 
@@ -75,9 +78,11 @@ const cuerpo = `
   </header>
   <main>
     <section id="por-que" class="nueva-pagina">
-      <span class="etiqueta">El punto de partida</span>
-      <h2>1. ¿Por qué usar Morquil?</h2>
-      <p>Un curso de Formación Profesional para el Empleo genera mucho trabajo administrativo. Cuando ese trabajo vive repartido entre hojas de cálculo, documentos sueltos, plantillas, archivos PDF y carpetas, cada informe obliga a buscar, copiar y revisar los mismos datos una y otra vez, y cualquier cambio se pierde entre versiones.</p>
+      <div class="juntos">
+        <span class="etiqueta">El punto de partida</span>
+        <h2>1. ¿Por qué usar Morquil?</h2>
+        <p>Un curso de Formación Profesional para el Empleo genera mucho trabajo administrativo. Cuando ese trabajo vive repartido entre hojas de cálculo, documentos sueltos, plantillas, archivos PDF y carpetas, cada informe obliga a buscar, copiar y revisar los mismos datos una y otra vez, y cualquier cambio se pierde entre versiones.</p>
+      </div>
       <div class="rejilla">
         <div class="tarjeta sin">
           <h3>Sin Morquil</h3>
@@ -106,8 +111,10 @@ const cuerpo = `
     </section>
 
     <section id="mapa">
-      <h2>2. Mapa de la aplicación</h2>
-      <p>Todas las áreas se abren desde el menú <span class="ruta">Herramientas</span> de la cabecera, que está visible en todas las pantallas.</p>
+      <div class="juntos">
+        <h2>2. Mapa de la aplicación</h2>
+        <p>Todas las áreas se abren desde el menú <span class="ruta">Herramientas</span> de la cabecera, que está visible en todas las pantallas.</p>
+      </div>
       <div class="rejilla">
         <div class="tarjeta"><h3>Gestión académica</h3><p>Importación del alumnado desde Excel, CSV u hoja de cálculo al expediente activo.</p></div>
         <div class="tarjeta"><h3>Centros y docencia</h3><p>El buscador de centros de formación y tu Perfil Docente con los currículums.</p></div>
@@ -120,22 +127,26 @@ const cuerpo = `
     </section>
 
     <section id="flujo">
-      <h2>3. Flujo recomendado para un curso</h2>
-      <ol class="pasos">
-        <li><strong>Crea el expediente.</strong> Indica el número de expediente, el aula, el certificado, las fechas y el centro.</li>
-        <li><strong>Configura los datos de facturación del centro.</strong> Razón social, CIF/NIF, dirección fiscal, horas y precio por hora.</li>
-        <li><strong>Crea los MF y las UF.</strong> Decide si cada módulo se divide en unidades formativas y cuántas evaluaciones tendrá cada bloque.</li>
-        <li><strong>Añade el alumnado.</strong> Escribe los nombres a mano o impórtalos desde un archivo Excel o CSV.</li>
-        <li><strong>Registra las notas.</strong> Anota las evaluaciones de proceso y los exámenes finales de cada alumno.</li>
-        <li><strong>Añade notas de seguimiento.</strong> Valora la actitud y el trabajo de cada alumno en el aula y en las prácticas.</li>
-        <li><strong>Revisa los documentos.</strong> Visualiza el informe individualizado, los diplomas y el informe de seguimiento antes de imprimirlos.</li>
-        <li><strong>Cierra el curso.</strong> Emite la factura, exporta una copia de seguridad y archiva el expediente.</li>
-      </ol>
+      <div class="juntos">
+        <h2>3. Flujo recomendado para un curso</h2>
+        <ol class="pasos">
+          <li><strong>Crea el expediente.</strong> Indica el número de expediente, el aula, el certificado, las fechas y el centro.</li>
+          <li><strong>Configura los datos de facturación del centro.</strong> Razón social, CIF/NIF, dirección fiscal, horas y precio por hora.</li>
+          <li><strong>Crea los MF y las UF.</strong> Decide si cada módulo se divide en unidades formativas y cuántas evaluaciones tendrá cada bloque.</li>
+          <li><strong>Añade el alumnado.</strong> Escribe los nombres a mano o impórtalos desde un archivo Excel o CSV.</li>
+          <li><strong>Registra las notas.</strong> Anota las evaluaciones de proceso y los exámenes finales de cada alumno.</li>
+          <li><strong>Añade notas de seguimiento.</strong> Valora la actitud y el trabajo de cada alumno en el aula y en las prácticas.</li>
+          <li><strong>Revisa los documentos.</strong> Visualiza el informe individualizado, los diplomas y el informe de seguimiento antes de imprimirlos.</li>
+          <li><strong>Cierra el curso.</strong> Emite la factura, exporta una copia de seguridad y archiva el expediente.</li>
+        </ol>
+      </div>
     </section>
 
     <section id="expedientes">
-      <h2>4. Expedientes, MF, UF y alumnado</h2>
-      <p>Cada expediente es un espacio independiente con su propio alumnado, sus módulos, sus unidades formativas, sus notas y los datos de su centro. Lo que haces en un expediente no cambia los demás.</p>
+      <div class="juntos">
+        <h2>4. Expedientes, MF, UF y alumnado</h2>
+        <p>Cada expediente es un espacio independiente con su propio alumnado, sus módulos, sus unidades formativas, sus notas y los datos de su centro. Lo que haces en un expediente no cambia los demás.</p>
+      </div>
       <ul class="puntos">
         <li><strong>Editor del expediente:</strong> reúne los datos de cabecera, los logos que aparecen en los documentos y los datos de facturación del centro.</li>
         <li><strong>Estructura:</strong> un módulo formativo (MF) puede trabajarse entero o dividido en unidades formativas (UF), cada una con su número de evaluaciones.</li>
@@ -146,21 +157,25 @@ const cuerpo = `
     </section>
 
     <section id="centros">
-      <h2>5. Buscador de centros de formación</h2>
-      <p class="ruta">Centros y docencia → Centros de formación</p>
-      <ol class="pasos">
-        <li><strong>Elige una familia profesional.</strong> La lista se carga desde el directorio público de centros acreditados.</li>
-        <li><strong>Busca y filtra.</strong> Filtra por texto, localidad, provincia o especialidad.</li>
-        <li><strong>Abre «Ver tarjeta».</strong> Consulta los datos completos del centro.</li>
-        <li><strong>Cierra la tarjeta.</strong> Recuperas la búsqueda, los filtros y la posición en la lista.</li>
-      </ol>
+      <div class="juntos">
+        <h2>5. Buscador de centros de formación</h2>
+        <p class="ruta">Centros y docencia → Centros de formación</p>
+        <ol class="pasos">
+          <li><strong>Elige una familia profesional.</strong> La lista se carga desde el directorio público de centros acreditados.</li>
+          <li><strong>Busca y filtra.</strong> Filtra por texto, localidad, provincia o especialidad.</li>
+          <li><strong>Abre «Ver tarjeta».</strong> Consulta los datos completos del centro.</li>
+          <li><strong>Cierra la tarjeta.</strong> Recuperas la búsqueda, los filtros y la posición en la lista.</li>
+        </ol>
+      </div>
       <p>El teléfono y el correo electrónico de cada centro se pueden pulsar para llamar o escribir directamente. En las listas largas, «Mostrar más» carga los siguientes resultados.</p>
     </section>
 
     <section id="perfil">
-      <h2>6. Perfil Docente y currículums</h2>
-      <p class="ruta">Centros y docencia → Perfil Docente</p>
-      <p>El Perfil Docente es global para toda la aplicación, se guarda automáticamente y muestra su progreso a medida que completas sus secciones:</p>
+      <div class="juntos">
+        <h2>6. Perfil Docente y currículums</h2>
+        <p class="ruta">Centros y docencia → Perfil Docente</p>
+        <p>El Perfil Docente es global para toda la aplicación, se guarda automáticamente y muestra su progreso a medida que completas sus secciones:</p>
+      </div>
       <ul class="insignias">
         <li>Información personal</li><li>Perfil profesional</li><li>Experiencia docente</li><li>Experiencia laboral</li><li>Educación</li>
         <li>Formación</li><li>Idiomas</li><li>Habilidades</li><li>Proyectos y logros</li><li>Otros datos</li>
@@ -174,10 +189,12 @@ const cuerpo = `
     </section>
 
     <section id="facturacion">
-      <h2>7. Datos personales y facturación</h2>
-      <p class="ruta">Área profesional → Datos personales</p>
-      <p class="ruta">Área profesional → Facturación</p>
-      <p>El IBAN se muestra oculto en los resúmenes, y cada factura guarda su propia copia editable de tus datos como emisor.</p>
+      <div class="juntos">
+        <h2>7. Datos personales y facturación</h2>
+        <p class="ruta">Área profesional → Datos personales</p>
+        <p class="ruta">Área profesional → Facturación</p>
+        <p>El IBAN se muestra oculto en los resúmenes, y cada factura guarda su propia copia editable de tus datos como emisor.</p>
+      </div>
       <ol class="pasos">
         <li><strong>Nuevo documento.</strong> Elige recibo o factura y el expediente al que se vincula.</li>
         <li><strong>Revisa los datos.</strong> El centro, las horas y el precio se toman del expediente y puedes ajustarlos.</li>
@@ -194,24 +211,28 @@ const cuerpo = `
     </section>
 
     <section id="copias">
-      <h2>8. Copias de seguridad</h2>
-      <p class="ruta">Utilidades → Exportar copia / Importar copia</p>
-      <p>La copia de seguridad es un archivo JSON con los expedientes, las notas, el Perfil Docente, los currículums guardados, las facturas, tus datos personales y el historial de numeración. El archivo de CV importado no se guarda en la copia: solo lo que incorporaste al perfil.</p>
+      <div class="juntos">
+        <h2>8. Copias de seguridad</h2>
+        <p class="ruta">Utilidades → Exportar copia / Importar copia</p>
+        <p>La copia de seguridad es un archivo JSON con los expedientes, las notas, el Perfil Docente, los currículums guardados, las facturas, tus datos personales y el historial de numeración. El archivo de CV importado no se guarda en la copia: solo lo que incorporaste al perfil.</p>
+      </div>
       <div class="consejo">
         <strong>Recomendación:</strong> exporta una copia después de cada cambio importante y guárdala fuera del ordenador (en una memoria USB o en la nube). Las copias antiguas siguen siendo legibles por las versiones nuevas.
       </div>
     </section>
 
     <section id="consejos">
-      <h2>9. Consejos para trabajar con eficiencia</h2>
-      <ul class="puntos">
-        <li>Rellena primero los datos reutilizables: tu perfil, tus datos personales y los logos.</li>
-        <li>Da al expediente sus datos fiscales, las horas y el precio desde el principio.</li>
-        <li>Usa las secciones plegables para centrarte en lo que estás haciendo.</li>
-        <li>Revisa siempre una importación de CV y la vista previa de una factura.</li>
-        <li>Duplica currículums y facturas para partir de uno anterior.</li>
-        <li>Haz copias de seguridad periódicas y, sobre todo, antes de restaurar otra.</li>
-      </ul>
+      <div class="juntos">
+        <h2>9. Consejos para trabajar con eficiencia</h2>
+        <ul class="puntos">
+          <li>Rellena primero los datos reutilizables: tu perfil, tus datos personales y los logos.</li>
+          <li>Da al expediente sus datos fiscales, las horas y el precio desde el principio.</li>
+          <li>Usa las secciones plegables para centrarte en lo que estás haciendo.</li>
+          <li>Revisa siempre una importación de CV y la vista previa de una factura.</li>
+          <li>Duplica currículums y facturas para partir de uno anterior.</li>
+          <li>Haz copias de seguridad periódicas y, sobre todo, antes de restaurar otra.</li>
+        </ul>
+      </div>
     </section>
 
     <section id="buenas-practicas" class="nueva-pagina">
@@ -253,8 +274,10 @@ const cuerpo = `
     </section>
 
     <section id="sugerencias">
-      <h2>11. Sugerencias</h2>
-      <p>¿Tienes una idea, has encontrado un problema o echas algo en falta? Escríbelo en el bloque «Sugerencias para Morquil» del panel principal: puedes guardarlo como borrador y enviarlo por correo cuando quieras.</p>
+      <div class="juntos">
+        <h2>11. Sugerencias</h2>
+        <p>¿Tienes una idea, has encontrado un problema o echas algo en falta? Escríbelo en el bloque «Sugerencias para Morquil» del panel principal: puedes guardarlo como borrador y enviarlo por correo cuando quieras.</p>
+      </div>
     </section>
   </main>
   <footer class="cierre">

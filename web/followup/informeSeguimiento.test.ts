@@ -6,7 +6,7 @@ const parsear = (html: string) => new DOMParser().parseFromString(html, 'text/ht
 const expediente = crearExpediente({ logos: [{ id: 'logo_1', nombre: 'sepe.png', dataUrl: PNG_1PX }] });
 
 function filas(doc: Document, tabla: number) {
-  return [...(doc.querySelectorAll('.pagina > table')[tabla]?.querySelectorAll('tbody tr') ?? [])].map((f) =>
+  return [...(doc.querySelectorAll('.pagina table:not(.historial)')[tabla]?.querySelectorAll('tbody tr') ?? [])].map((f) =>
     [...f.children].map((c) => c.textContent),
   );
 }
@@ -47,7 +47,7 @@ describe('generarInformeSeguimiento', () => {
     ]);
     for (const t of [0, 1, 2]) expect(filas(doc, t).every((f) => f[1] === '—' && f[2] === '—')).toBe(true);
     expect(filas(doc, 1).map((f) => f[0])).toEqual(['Ha destacado', 'Ha tenido dificultades']);
-    expect([...doc.querySelectorAll('.pagina > table thead th:first-child')].map((t) => t.textContent)).toEqual([
+    expect([...doc.querySelectorAll('.pagina table:not(.historial) thead th:first-child')].map((t) => t.textContent)).toEqual([
       'Evaluación de la actitud del alumno',
       'Actividades realizadas en equipo',
       'Actividades realizadas individuales',
@@ -76,6 +76,41 @@ describe('generarInformeSeguimiento', () => {
       ['5/3/2026', 'Aula', 'Seguimiento registrado sin comentarios adicionales.'],
       ['6/3/2026', 'Práctica', 'Comentario\nde dos líneas'],
     ]);
+  });
+
+  it('prints ratings the Spanish way, with the digits as typed', () => {
+    const valorar = (r: ReturnType<typeof seguimientoVacio>, clave: 'asistencia' | 'puntualidad' | 'conducta' | 'esfuerzo', valoracion: string) =>
+      conItemActitud(r, clave, { valoracion, observaciones: '' });
+    let r = valorar(seguimientoVacio(), 'asistencia', '8.5');
+    r = valorar(r, 'puntualidad', '7.25');
+    r = valorar(r, 'conducta', '7,5');
+    r = valorar(r, 'esfuerzo', '10.0');
+    const doc = parsear(generarInformeSeguimiento(expediente, 'ANA', r));
+    expect(filas(doc, 0).slice(0, 5).map((f) => f[1])).toEqual(['8,5', '7,25', '7,5', '10,0', '—']);
+  });
+
+  it('keeps each heading on the page of what follows it, and the history head with its first row', () => {
+    let r = seguimientoVacio();
+    for (const dia of [5, 6, 7]) r = conEntradaHistorial(r, entradaHistorial(conComentarios(r, `día ${dia}`), 'aula', new Date(2026, 2, dia, 9)));
+    const doc = parsear(generarInformeSeguimiento(expediente, 'ANA', r));
+    expect(doc.querySelector('style')?.textContent).toMatch(/\.juntos\s*{\s*break-inside:\s*avoid;/);
+    const juntos = [...doc.querySelectorAll('.pagina > .juntos')];
+    expect(juntos.map((j) => [...j.children].map((c) => c.querySelector('.titulo-bloque, thead th')?.textContent ?? c.textContent))).toEqual([
+      ['Datos del curso'],
+      ['Datos del alumno'],
+      ['Informes individualizados alumnos / seguimiento - Aula', 'Evaluación de la actitud del alumno'],
+      ['Actividades realizadas en equipo'],
+      ['Actividades realizadas individuales'],
+      ['Valoración personal del docente'],
+    ]);
+    const historial = doc.querySelectorAll('.bloque-datos')[3]!;
+    const [cabeza, resto] = [...historial.children];
+    expect(cabeza?.matches('.juntos')).toBe(true);
+    expect(cabeza?.querySelector('.titulo-bloque')?.textContent).toBe('Historial de seguimientos realizados');
+    expect([...(cabeza?.querySelectorAll('tbody tr td:last-child') ?? [])].map((c) => c.textContent)).toEqual(['día 5']);
+    expect(resto?.matches('table.historial')).toBe(true);
+    expect(resto?.querySelector('thead')).toBeNull();
+    expect([...(resto?.querySelectorAll('tr td:last-child') ?? [])].map((c) => c.textContent)).toEqual(['día 6', 'día 7']);
   });
 
   it('reads a record that lacks parts, as older backups hold, as empty', () => {

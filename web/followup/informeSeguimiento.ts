@@ -1,8 +1,9 @@
 import { bandaLogos, estiloBandaLogos } from '../documents/bandaLogos';
-import { documentoHTML, textoDe as texto } from '../documents/documentoHTML';
+import { documentoHTML, juntos, textoDe as texto } from '../documents/documentoHTML';
 import { escaparHTML } from '../documents/escaparHTML';
 import { esObjeto, logosDe } from '../records/lectores';
 import type { Expediente, Seguimiento } from '../records/tipos';
+import { textoDecimal } from '../ui/decimal';
 import {
   FILAS_GRUPO,
   ITEMS_ACTITUD,
@@ -32,6 +33,10 @@ th { background: #e5e5e5; text-transform: uppercase; font-size: 10px; }
 .centro { text-align: center; font-weight: bold; width: 90px; }
 .col-observaciones { width: 55%; }
 .bloque-datos table { margin-bottom: 0; border-style: hidden; }
+.historial { table-layout: fixed; }
+.historial td { overflow-wrap: anywhere; }
+.bloque-datos table.historial-siguientes { border-top-style: none; }
+tr { break-inside: avoid; page-break-inside: avoid; }
 @media print { * { -webkit-print-color-adjust: exact; print-color-adjust: exact; } }
 `;
 
@@ -49,10 +54,14 @@ function dato(etiqueta: string, valor: unknown): string {
   return `<div class="dato"><span class="label">${etiqueta}</span> ${escaparHTML(valor)}</div>`;
 }
 
-/** A table of rated rows: label, rating or judgement, notes. */
+/**
+ * A table of rated rows: label, rating or judgement, notes. A rating is kept as the number field
+ * gave it, with a decimal point; it prints with its digits as typed and the Spanish comma (8,5).
+ * A judgement is not a number and prints unchanged.
+ */
 function tablaValoraciones(titulo: string, filas: readonly [etiqueta: string, valor: unknown, notas: unknown][]): string {
   const cuerpo = filas
-    .map(([etiqueta, valor, notas]) => `<tr><td>${etiqueta}</td><td class="centro">${celda(valor)}</td><td>${celda(notas)}</td></tr>`)
+    .map(([etiqueta, valor, notas]) => `<tr><td>${etiqueta}</td><td class="centro">${celda(textoDecimal(texto(valor)))}</td><td>${celda(notas)}</td></tr>`)
     .join('');
   return `<table><thead><tr><th>${titulo}</th><th class="centro">${T.valoracion}</th><th class="col-observaciones">${T.observaciones}</th></tr></thead><tbody>${cuerpo}</tbody></table>`;
 }
@@ -64,15 +73,18 @@ function tablaGrupo(titulo: string, grupo: unknown): string {
   );
 }
 
+// The history may run over pages: its title, the table's head and the first row print together,
+// and the further rows follow in a table of the same fixed columns, which may break between rows.
 function bloqueHistorial(historial: unknown): string {
   if (!Array.isArray(historial) || historial.length === 0) return '';
-  const filas = historial
-    .map((entrada: unknown) => {
-      const comentarios = texto(leer(entrada, 'comentarios'));
-      return `<tr><td class="centro">${celda(leer(entrada, 'fecha'))}</td><td class="centro">${nombreTipo(leer(entrada, 'tipo'))}</td><td>${escaparHTML(comentarios === '' ? T.sinComentarios : comentarios)}</td></tr>`;
-    })
-    .join('');
-  return `<div class="bloque-datos"><div class="titulo-bloque">${T.historial}</div><table><thead><tr><th class="centro">${T.fecha}</th><th class="centro">${T.tipo}</th><th>${T.resumen}</th></tr></thead><tbody>${filas}</tbody></table></div>`;
+  const filas = historial.map((entrada: unknown) => {
+    const comentarios = texto(leer(entrada, 'comentarios'));
+    return `<tr><td class="centro">${celda(leer(entrada, 'fecha'))}</td><td class="centro">${nombreTipo(leer(entrada, 'tipo'))}</td><td>${escaparHTML(comentarios === '' ? T.sinComentarios : comentarios)}</td></tr>`;
+  });
+  const [primera, ...siguientes] = filas;
+  const cabeza = `<div class="titulo-bloque">${T.historial}</div><table class="historial"><thead><tr><th class="centro">${T.fecha}</th><th class="centro">${T.tipo}</th><th>${T.resumen}</th></tr></thead><tbody>${primera}</tbody></table>`;
+  const resto = siguientes.length > 0 ? `<table class="historial historial-siguientes"><tbody>${siguientes.join('')}</tbody></table>` : '';
+  return `<div class="bloque-datos">${juntos(cabeza)}${resto}</div>`;
 }
 
 /** The follow-up report of a student as a complete HTML document. */
@@ -95,13 +107,12 @@ export function generarInformeSeguimiento(
     ESTILO,
     `<div class="pagina">
 ${bandaLogos(logosDe(expediente))}
-<div class="bloque-datos"><div class="titulo-bloque">${T.datosCurso}</div>${dato(T.curso, expediente.certificado)}${dato(T.numeroCurso, expediente.id)}${dato(T.centro, expediente.centro)}${dato(T.fechas, expediente.fechas)}</div>
-<div class="bloque-datos"><div class="titulo-bloque">${T.datosAlumno}</div>${dato(T.nombre, alumno)}</div>
-<h1 class="titulo-informe">${T.encabezado} ${nombreTipo(tipo)}</h1>
-${tablaActitud}
-${tablaGrupo(TEXTOS_SEGUIMIENTO.seccionEquipo, registro?.equipo)}
-${tablaGrupo(TEXTOS_SEGUIMIENTO.seccionIndividual, registro?.individual)}
-<div class="bloque-datos"><div class="titulo-bloque">${TEXTOS_SEGUIMIENTO.seccionComentarios}</div><div class="comentario">${escaparHTML(comentarios === '' ? T.sinObservaciones : comentarios)}</div></div>
+${juntos(`<div class="bloque-datos"><div class="titulo-bloque">${T.datosCurso}</div>${dato(T.curso, expediente.certificado)}${dato(T.numeroCurso, expediente.id)}${dato(T.centro, expediente.centro)}${dato(T.fechas, expediente.fechas)}</div>`)}
+${juntos(`<div class="bloque-datos"><div class="titulo-bloque">${T.datosAlumno}</div>${dato(T.nombre, alumno)}</div>`)}
+${juntos(`<h1 class="titulo-informe">${T.encabezado} ${nombreTipo(tipo)}</h1>`, tablaActitud)}
+${juntos(tablaGrupo(TEXTOS_SEGUIMIENTO.seccionEquipo, registro?.equipo))}
+${juntos(tablaGrupo(TEXTOS_SEGUIMIENTO.seccionIndividual, registro?.individual))}
+${juntos(`<div class="bloque-datos"><div class="titulo-bloque">${TEXTOS_SEGUIMIENTO.seccionComentarios}</div><div class="comentario">${escaparHTML(comentarios === '' ? T.sinObservaciones : comentarios)}</div></div>`)}
 ${bloqueHistorial(registro?.historial)}
 </div>`,
   );
