@@ -1,6 +1,7 @@
 import type { jsPDF } from 'jspdf';
 import { descargarArchivo } from '../../host/anfitrion';
 import { type BloqueCurriculum, type DocumentoCurriculum, construirDocumentoCV } from './documentoCV';
+import { alcanceParaTextos } from './alcanceFuenteCV';
 import { CAJA_FOTO_CV as FOTO, type PrepararFoto, fotoComoJPEG } from './fotoCV';
 import { type CargarFuentesCV, type FuentesCV, cargarFuentesCV } from './fuenteCV';
 import { nombreArchivoCV } from './nombreArchivoCV';
@@ -48,7 +49,9 @@ const GRIS_META: Color = [100, 116, 139];
 
 type Estilo = 'normal' | 'bold';
 
-const FAMILIA = 'LiberationSans';
+// The library names an embedded face after the family it is added under: each face is a family
+// of its own, so that the bold one is named as bold in the file.
+const FAMILIAS: Readonly<Record<Estilo, string>> = { normal: 'LiberationSans', bold: 'LiberationSans-Bold' };
 
 function incrustarFuentes(pdf: jsPDF, fuentes: FuentesCV): void {
   const caras: [string, string, Estilo][] = [
@@ -57,8 +60,19 @@ function incrustarFuentes(pdf: jsPDF, fuentes: FuentesCV): void {
   ];
   for (const [archivo, datos, estilo] of caras) {
     pdf.addFileToVFS(archivo, datos);
-    pdf.addFont(archivo, FAMILIA, estilo);
+    pdf.addFont(archivo, FAMILIAS[estilo], 'normal');
   }
+}
+
+/** Every text the CV draws, as the font draws it: what decides the font's reach. */
+function textosDibujados(documento: DocumentoCurriculum): string[] {
+  const { nombre, titular, contacto, detalles, objetivo, destinatario } = documento.cabecera;
+  const textos = [nombre || T.nombrePorDefecto, titular || T.titularPorDefecto, contacto, detalles, objetivo, destinatario, T.pagina(1, 1)];
+  for (const seccion of documento.secciones) {
+    textos.push(seccion.titulo.toLocaleUpperCase('es-ES'));
+    for (const b of seccion.bloques) textos.push(b.titulo, b.subtitulo, b.meta, b.texto);
+  }
+  return textos.map(textoDibujable);
 }
 
 class Lienzo {
@@ -67,7 +81,7 @@ class Lienzo {
   constructor(readonly pdf: jsPDF) {}
 
   fuente(estilo: Estilo, tamano: number, color: Color): void {
-    this.pdf.setFont(FAMILIA, estilo);
+    this.pdf.setFont(FAMILIAS[estilo], 'normal');
     this.pdf.setFontSize(tamano);
     this.pdf.setTextColor(...color);
   }
@@ -222,7 +236,7 @@ function numerarPaginas(pdf: jsPDF): number {
   if (total < 2) return total;
   for (let pagina = 1; pagina <= total; pagina += 1) {
     pdf.setPage(pagina);
-    pdf.setFont(FAMILIA, 'normal');
+    pdf.setFont(FAMILIAS.normal, 'normal');
     pdf.setFontSize(8);
     pdf.setTextColor(...GRIS_META);
     pdf.text(T.pagina(pagina, total), X_DERECHA, Y_PIE, { align: 'right' });
@@ -233,9 +247,9 @@ function numerarPaginas(pdf: jsPDF): number {
 /** Writes the CV of a profile and a version as an A4 PDF and, unless told not to, downloads it. */
 export async function exportarCVPdf(perfil: unknown, version: unknown, opciones: OpcionesPdfCV = {}): Promise<ResultadoPdfCV> {
   const { descargar = true, prepararFoto = fotoComoJPEG, cargarFuentes = cargarFuentesCV } = opciones;
-  // the library is a chunk of its own and the font two files: all fetched on the first export only
-  const [{ jsPDF }, fuentes] = await Promise.all([import('jspdf'), cargarFuentes()]);
   const documento = construirDocumentoCV(perfil, version);
+  // the library and the font are chunks of their own, fetched on the first export that needs them
+  const [{ jsPDF }, fuentes] = await Promise.all([import('jspdf'), cargarFuentes(alcanceParaTextos(textosDibujados(documento)))]);
   const foto = documento.cabecera.foto ? await prepararFoto(documento.cabecera.foto).catch(() => null) : null;
   // compressed: the embedded faces keep whole tables of the font (its character map)
   // only the two faces drawn are listed in the pages' resources, not the standard fonts besides

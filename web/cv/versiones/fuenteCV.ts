@@ -1,7 +1,9 @@
+import type { AlcanceFuenteCV } from './alcanceFuenteCV';
+
 // The CV's font, Liberation Sans: Helvetica's widths (so every measured line wraps as it would with
 // Helvetica) and glyphs for the Latin, Greek, Cyrillic and Hebrew letters that Helvetica lacks. Both
-// faces are cut down to those letters when the page is built and come in a chunk of their own,
-// loaded on the first export only and kept for the next ones.
+// faces are cut down when the page is built, in two reaches (see alcanceFuenteCV.ts), each a chunk
+// of its own, loaded on the first export that needs it and kept for the next ones.
 
 export interface FuentesCV {
   /** Each face as a binary string (one character a byte), the form the PDF library reads. */
@@ -9,17 +11,22 @@ export interface FuentesCV {
   negrita: string;
 }
 
-export type CargarFuentesCV = () => Promise<FuentesCV>;
+export type CargarFuentesCV = (alcance: AlcanceFuenteCV) => Promise<FuentesCV>;
 
-let cargadas: Promise<FuentesCV> | null = null;
+const MODULOS: Readonly<Record<AlcanceFuenteCV, () => Promise<FuentesCV>>> = {
+  latinas: () => import('virtual:fuentes-cv-latinas'),
+  todas: () => import('virtual:fuentes-cv-todas'),
+};
 
-/** Both faces, loaded once; a failed load is tried again on the next export. */
-export function cargarFuentesCV(): Promise<FuentesCV> {
-  if (!cargadas) {
-    cargadas = import('virtual:fuentes-cv').then(({ normal, negrita }) => ({ normal, negrita }));
-    cargadas.catch(() => {
-      cargadas = null;
-    });
+const cargadas = new Map<AlcanceFuenteCV, Promise<FuentesCV>>();
+
+/** Both faces of the reach, loaded once; a failed load is tried again on the next export. */
+export function cargarFuentesCV(alcance: AlcanceFuenteCV): Promise<FuentesCV> {
+  let caras = cargadas.get(alcance);
+  if (!caras) {
+    caras = MODULOS[alcance]().then(({ normal, negrita }) => ({ normal, negrita }));
+    cargadas.set(alcance, caras);
+    caras.catch(() => cargadas.delete(alcance));
   }
-  return cargadas;
+  return caras;
 }
