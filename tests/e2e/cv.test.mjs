@@ -73,6 +73,9 @@ describe('CV versions in Chromium', () => {
       await page.getByRole('radio', { name: /Docente moderno/ }).check();
       await page.getByRole('button', { name: 'Siguiente' }).click();
       await page.getByText(/^Página 1 de \d+$/).waitFor();
+      // the preview crops the photo to the PDF's box, 26 by 32 mm
+      const caja = await page.locator('header img').first().boundingBox();
+      assert.ok(Math.abs(caja.width / caja.height - 26 / 32) < 0.01, JSON.stringify(caja));
       assert.deepEqual(pedidasPdf, [], 'the PDF library is not fetched before the first export');
 
       const pdf = await descargar(page, () => page.getByRole('button', { name: 'Exportar PDF' }).click());
