@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtemp, readFile, rm, stat, symlink } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { abrirNavegador, RAIZ, servirDist, servirPaginaConstruida } from '../../tests/e2e/harness.mjs';
+import { abrirNavegador, esperarPrimeraEscritura, RAIZ, servirDist, servirPaginaConstruida } from '../../tests/e2e/harness.mjs';
 import { FOTO_EN_PAGINA, leerPdf, perfilCV } from '../../tests/e2e/lecturaPdf.mjs';
 
 const REPETICIONES = 10;
@@ -40,6 +40,8 @@ async function medir(servidor) {
     const foto = await page.evaluate(`(async () => { ${FOTO_EN_PAGINA} })()`);
     const perfil = perfilCV(foto);
     perfil.experienciaDocente = perfil.experienciaDocente.slice(0, 5);
+    // seeded once the page has written its own keys, or its first write lands on the seed
+    await esperarPrimeraEscritura(page);
     await page.evaluate((p) => localStorage.setItem('morquil_perfil_docente', JSON.stringify(p)), perfil);
     await page.reload();
     await page.getByRole('button', { name: /Centros y docencia/i }).click();
