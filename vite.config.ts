@@ -3,10 +3,9 @@ import react from '@vitejs/plugin-react';
 import tailwindcss from '@tailwindcss/vite';
 import { type Plugin, searchForWorkspaceRoot } from 'vite';
 import { defineConfig } from 'vitest/config';
+import { fuentesCV } from './web/cv/versiones/fuentesCV.vite';
 
 const raiz = resolve(import.meta.dirname, 'web');
-// The CV's font comes from Debian's fonts-liberation2 (scripts/setup.sh installs it); the build copies it.
-const fuentesCV = '/usr/share/fonts/truetype/liberation2';
 
 // Test helpers live in each area's testing/ folder; the page build refuses to take one in.
 const sinAyudasDePrueba: Plugin = {
@@ -24,9 +23,9 @@ const sinAyudasDePrueba: Plugin = {
 export default defineConfig({
   root: raiz,
   base: '/',
-  plugins: [react(), tailwindcss(), sinAyudasDePrueba],
-  resolve: { alias: { '@fuentes-cv': fuentesCV } },
-  server: { port: 5173, strictPort: true, fs: { allow: [searchForWorkspaceRoot(process.cwd()), fuentesCV] } },
+  // the CV's font comes from Debian's fonts-liberation2 (scripts/setup.sh installs it), cut down by the build
+  plugins: [react(), tailwindcss(), sinAyudasDePrueba, fuentesCV()],
+  server: { port: 5173, strictPort: true, fs: { allow: [searchForWorkspaceRoot(process.cwd())] } },
   // Workers are module workers: the PDF reader's worker module reads import.meta.
   worker: { format: 'es' },
   build: {

@@ -49,7 +49,7 @@ describe('CV versions in Chromium', () => {
     const { page } = sesion;
     page.on('pageerror', (e) => errores.push(String(e)));
     page.on('request', (r) => {
-      if (/jspdf|LiberationSans/i.test(r.url())) pedidasPdf.push(r.url());
+      if (/jspdf|fuentes-cv/i.test(r.url())) pedidasPdf.push(r.url());
     });
     try {
       await page.goto(`${servidor.url}/app.html`);
@@ -73,6 +73,9 @@ describe('CV versions in Chromium', () => {
       await page.getByRole('radio', { name: /Docente moderno/ }).check();
       await page.getByRole('button', { name: 'Siguiente' }).click();
       await page.getByText(/^Página 1 de \d+$/).waitFor();
+      // the preview crops the photo to the PDF's box, 26 by 32 mm
+      const caja = await page.locator('header img').first().boundingBox();
+      assert.ok(Math.abs(caja.width / caja.height - 26 / 32) < 0.01, JSON.stringify(caja));
       assert.deepEqual(pedidasPdf, [], 'the PDF library is not fetched before the first export');
 
       const pdf = await descargar(page, () => page.getByRole('button', { name: 'Exportar PDF' }).click());
@@ -96,7 +99,7 @@ describe('CV versions in Chromium', () => {
       assert.ok(textos.some((t) => t.includes('Tutora de teleformación')));
       assert.ok(!textos.some((t) => t.includes('Gestión administrativa')));
       assert.ok(textos.some((t) => t.includes('2019-09 — Actualidad')));
-      assert.equal(pedidasPdf.length, 3, 'the library and the two faces of the font');
+      assert.equal(pedidasPdf.length, 2, 'the library and the font');
 
       await page.getByRole('button', { name: 'Volver al perfil' }).click();
       const tarjeta = page.getByRole('listitem', { name: 'CV Madrid' });
@@ -116,7 +119,7 @@ describe('CV versions in Chromium', () => {
       const otra = await descargar(page, () => renombrada.getByRole('button', { name: 'Exportar' }).click());
       assert.equal(otra.nombre, pdf.nombre);
       assert.equal((await leerPdf(otra.ruta)).paginas.length, paginas.length);
-      assert.equal(pedidasPdf.length, 3, 'the library and the font are fetched once');
+      assert.equal(pedidasPdf.length, 2, 'the library and the font are fetched once');
 
       page.once('dialog', async (dialogo) => {
         assert.equal(dialogo.type(), 'confirm');

@@ -177,10 +177,10 @@ describe('a CV that prints as typed in the real window', () => {
       assert.equal(pdf.fotos.length, 1);
       assert.ok(fotoSinDeformar(pdf.fotos[0], pdf.dibujadas[0]), JSON.stringify({ fotos: pdf.fotos, dibujadas: pdf.dibujadas }));
 
-      // the host serves both faces of the font, from the embedded page files, as fonts
-      const caras = readdirSync(join(RAIZ, 'dist', 'assets')).filter((n) => /^LiberationSans-.*\.ttf$/.test(n)).map((n) => `/assets/${n}`);
+      // the host serves the font's two chunks (both faces cut down by the build, in two reaches) from the embedded page files
+      const caras = readdirSync(join(RAIZ, 'dist', 'assets')).filter((n) => /fuentes-cv-[\w-]+\.js$/.test(n)).map((n) => `/assets/${n}`);
       assert.equal(caras.length, 2);
-      assert.deepEqual(await host.eval(`return Promise.all(${JSON.stringify(caras)}.map(async (u) => (await fetch(u)).headers.get('content-type')))`), ['font/ttf', 'font/ttf']);
+      assert.deepEqual(await host.eval(`return Promise.all(${JSON.stringify(caras)}.map(async (u) => (await fetch(u)).headers.get('content-type')))`), ['text/javascript', 'text/javascript']);
 
       // the pages as pictures, to be looked at
       mkdirSync(CAPTURAS, { recursive: true });

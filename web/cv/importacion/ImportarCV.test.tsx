@@ -2,6 +2,7 @@ import { render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { normalizarPerfil, type PerfilDocente } from '../../records/perfil';
 import { analizarCV } from './analizarCV';
+import { marcarDuplicados } from './fusionImportacionCV';
 import type { AnalizarCV } from './analizarEnSegundoPlano';
 import { ERRORES_EXTRACCION } from './texts';
 import type { LectoresCV } from './extraerTextoCV';
@@ -19,7 +20,7 @@ const CV = [
   'Trabajo <b>en</b> equipo',
 ];
 
-function montar(perfil: PerfilDocente = normalizarPerfil({}), lectores?: LectoresCV, analizar: AnalizarCV = async (texto, archivo) => analizarCV(texto, archivo)) {
+function montar(perfil: PerfilDocente = normalizarPerfil({}), lectores?: LectoresCV, analizar: AnalizarCV = async (texto, archivo, p) => marcarDuplicados(analizarCV(texto, archivo), p)) {
   const onImportar = vi.fn();
   const onCancelar = vi.fn();
   const usuario = userEvent.setup({ applyAccept: false });
@@ -126,7 +127,7 @@ describe('ImportarCV', () => {
 
   it('leaving while the text is analysed ends the analysis and changes nothing', async () => {
     let senal: AbortSignal | undefined;
-    const { elegir, onImportar, vista } = montar(normalizarPerfil({}), undefined, (_, __, s) => {
+    const { elegir, onImportar, vista } = montar(normalizarPerfil({}), undefined, (_, __, ___, s) => {
       senal = s;
       return new Promise(() => {});
     });

@@ -1,11 +1,12 @@
 import { AlertTriangle, ArrowLeft, CheckCircle2, FileUp, Loader2, Upload, X } from 'lucide-react';
-import { type ChangeEvent, useEffect, useRef, useState } from 'react';
+import { type ChangeEvent, useCallback, useEffect, useRef, useState } from 'react';
 import type { PerfilDocente } from '../../records/perfil';
+import { trasPintar } from '../../ui/trasPintar';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../../ui/ComponentesBase';
 import { contarBloques } from './analizarCV';
 import type { AnalizarCV } from './analizarEnSegundoPlano';
 import { extraerTextoCV, type LectoresCV } from './extraerTextoCV';
-import { bloquesSeleccionados, fusionarImportacion, marcarDuplicados, type ResumenImportacion } from './fusionImportacionCV';
+import { bloquesSeleccionados, fusionarImportacion, type ResumenImportacion } from './fusionImportacionCV';
 import { TarjetaBloqueImportacion } from './TarjetaBloqueImportacion';
 import {
   CONTADORES_DETECCION,
@@ -33,10 +34,23 @@ interface Props {
   readonly analizar?: AnalizarCV;
 }
 
-const analizarEnSuTrabajador: AnalizarCV = async (texto, archivo, senal) => {
+const analizarEnSuTrabajador: AnalizarCV = async (texto, archivo, perfil, senal) => {
   const { analizarEnSegundoPlano } = await import('./analizarEnSegundoPlano');
-  return analizarEnSegundoPlano(texto, archivo, senal);
+  return analizarEnSegundoPlano(texto, archivo, perfil, senal);
 };
+
+// The review's cards are drawn a slice at a time, each slice once the one before is painted, so
+// that a CV of a thousand items never holds the page for the time of drawing them all.
+const TANDA_TARJETAS = 25;
+
+function useTarjetasVisibles(total: number): [number, () => void] {
+  const [visibles, setVisibles] = useState(TANDA_TARJETAS);
+  useEffect(() => {
+    if (visibles >= total) return undefined;
+    return trasPintar(() => setVisibles((v) => v + TANDA_TARJETAS));
+  }, [visibles, total]);
+  return [visibles, () => setVisibles(TANDA_TARJETAS)];
+}
 
 function Recuentos({ valores, etiquetas }: { readonly valores: Readonly<Record<string, number>>; readonly etiquetas: Readonly<Record<string, string>> }) {
   return (
@@ -62,6 +76,7 @@ export function ImportarCV({ perfil, onImportar, onCancelar, lectores, analizar 
   const [resumen, setResumen] = useState<ResumenImportacion | null>(null);
   const lectura = useRef<AbortController | null>(null);
   const fusionado = useRef(false);
+  const [visibles, reiniciarVisibles] = useTarjetasVisibles(resultado?.bloques.length ?? 0);
 
   useEffect(() => () => lectura.current?.abort(), []);
 
@@ -83,13 +98,12 @@ export function ImportarCV({ perfil, onImportar, onCancelar, lectores, analizar 
       });
       if (control.signal.aborted) return;
       setEstado(T.clasificando);
-      const analizado = await analizar(extraido.texto, extraido.archivo, control.signal);
+      // the blocks come back marked against the profile's records
+      const analizado = await analizar(extraido.texto, extraido.archivo, perfil, control.signal);
       if (control.signal.aborted) return;
-      const marcado = marcarDuplicados(
-        { ...analizado, advertencias: [...extraido.advertencias, ...analizado.advertencias] },
-        perfil,
-      );
+      const marcado = { ...analizado, advertencias: [...extraido.advertencias, ...analizado.advertencias] };
       if (marcado.bloques.length === 0) throw new Error(T.sinBloques);
+      reiniciarVisibles();
       setResultado(marcado);
       setProgreso(100);
       setPaso('revision');
@@ -101,9 +115,10 @@ export function ImportarCV({ perfil, onImportar, onCancelar, lectores, analizar 
     }
   }
 
-  function cambiarBloque(nuevo: BloqueImportacionCV) {
+  const cambiarBloque = useCallback((nuevo: BloqueImportacionCV) => {
     setResultado((r) => (r ? { ...r, bloques: r.bloques.map((b) => (b.id === nuevo.id ? nuevo : b)) } : r));
-  }
+  }, []);
+  const alternarTarjeta = useCallback((id: string) => setAbierta((a) => (a === id ? '' : id)), []);
 
   function importar() {
     if (!resultado || fusionado.current) return;
@@ -209,13 +224,13 @@ export function ImportarCV({ perfil, onImportar, onCancelar, lectores, analizar 
 
       {resultado && paso === 'revision' ? (
         <div className="space-y-3">
-          {resultado.bloques.map((b) => (
+          {resultado.bloques.slice(0, visibles).map((b) => (
             <TarjetaBloqueImportacion
               key={b.id}
               bloque={b}
               perfil={perfil}
               abierta={abierta === b.id}
-              alAbrir={() => setAbierta((a) => (a === b.id ? '' : b.id))}
+              alAbrir={alternarTarjeta}
               alCambiar={cambiarBloque}
             />
           ))}

@@ -1,5 +1,5 @@
 import { AlertTriangle, ChevronDown } from 'lucide-react';
-import { useId } from 'react';
+import { memo, useId } from 'react';
 import { catalogoCamposPerfil, type DescriptorCampo } from '../../records/catalogoPerfil';
 import { claveSeccion, type ObjetoPerfil, type PerfilDocente } from '../../records/perfil';
 import { textoGuardado } from '../../records/lectores';
@@ -16,7 +16,8 @@ interface Props {
   readonly bloque: BloqueImportacionCV;
   readonly perfil: PerfilDocente;
   readonly abierta: boolean;
-  readonly alAbrir: () => void;
+  /** Opens or closes the card of the block with this id. */
+  readonly alAbrir: (id: string) => void;
   readonly alCambiar: (bloque: BloqueImportacionCV) => void;
 }
 
@@ -65,7 +66,7 @@ function Conflicto({ campo, bloque, actual, alCambiar }: {
   );
 }
 
-export function TarjetaBloqueImportacion({ bloque, perfil, abierta, alAbrir, alCambiar }: Props) {
+function Tarjeta({ bloque, perfil, abierta, alAbrir, alCambiar }: Props) {
   const id = useId();
   const titulo = tituloBloque(bloque);
   const esLista = listaDeCategoria(bloque.categoria) !== null;
@@ -88,7 +89,7 @@ export function TarjetaBloqueImportacion({ bloque, perfil, abierta, alAbrir, alC
           className="flex min-w-0 flex-1 items-start justify-between gap-3 text-left"
           aria-expanded={abierta}
           aria-controls={`${id}-cuerpo`}
-          onClick={alAbrir}
+          onClick={() => alAbrir(bloque.id)}
         >
           <span className="min-w-0">
             <span className="block truncate font-bold text-slate-900" title={titulo}>
@@ -175,3 +176,6 @@ export function TarjetaBloqueImportacion({ bloque, perfil, abierta, alAbrir, alC
     </div>
   );
 }
+
+// A long review redraws only the cards whose block changed.
+export const TarjetaBloqueImportacion = memo(Tarjeta);

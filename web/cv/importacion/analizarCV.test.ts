@@ -65,6 +65,32 @@ describe('fechas', () => {
     ['Ene 2019 - Dic 2020', { fechaInicio: '2019-01', fechaFin: '', actualmente: false }],
     ['Sin fechas', { fechaInicio: '', fechaFin: '', actualmente: false }],
   ])('fechasEntrada(%j)', (linea, fechas) => expect(fechasEntrada([linea])).toEqual(fechas));
+
+  // a month is read from a whole month word only, never from the letters of another word
+  it.each([
+    ['SEPE / 2013', '2013-01'],
+    ['SSCE0110 Docencia de la formación profesional para el empleo / SEPE / 2013', '2013-01'],
+    ['Marketing 2019', '2019-01'],
+    ['Mayor de 2019', '2019-01'],
+    ['sept. 2019', '2019-09'],
+    ['Sep. 2019', '2019-09'],
+    ['Septiembre de 2019', '2019-09'],
+    ['setiembre 2019', '2019-09'],
+    ['March 2019', '2019-03'],
+    ['Dec 2020', '2020-12'],
+    ['2013', '2013-01'],
+  ])('month of %j in an entry is %j', (linea, mes) => {
+    expect(fechasEntrada([linea]).fechaInicio).toBe(mes);
+    expect(fechaMes(linea)).toBe(mes);
+  });
+
+  it('keeps a year line out of a course\'s observations', () => {
+    const [curso] = deCategoria(
+      cv('Formación complementaria', 'SSCE0110 Docencia de la formación profesional para el empleo', 'SEPE', '2013', 'Presencial, 380 horas'),
+      'especializacion',
+    );
+    expect(curso?.datos).toMatchObject({ entidad: 'SEPE', fechaInicio: '2013-01', observaciones: 'Presencial, 380 horas' });
+  });
 });
 
 describe('datos personales', () => {
@@ -100,6 +126,15 @@ describe('datos personales', () => {
   ])('%s', (_, cabecera, esperado) => {
     const b = bloqueInformacion(cabecera, cabecera.join('\n'));
     expect({ nombre: b?.datos.nombre, dudoso: b?.dudoso }).toEqual(esperado);
+  });
+
+  it.each([
+    ['a contact line followed by a rule of dashes', `pedro.gomez@correo.es · 699 111 222\n\n${'-'.repeat(60_000)}`, '699 111 222'],
+    ['separators between the digits', 'Tel.: (+34) 600-11.22 33 / móvil', '+34) 600-11.22 33'],
+    ['a number broken over two lines', '600 111\n222 333', ''],
+    ['more than fifteen digits', '1234567890123456789', '123456789012345'],
+  ])('takes the phone from one line, digits and the separators between them: %s', (_, texto, telefono) => {
+    expect(bloqueInformacion([], texto)?.datos.telefono ?? '').toBe(telefono);
   });
 
   it('finds the first address the plain pattern finds, also after a long run without an at sign', () => {

@@ -12,7 +12,7 @@ import {
 import { dividirEntradas } from './entradasCV';
 import { errorLimite } from './errorExtraccion';
 import { ADVERTENCIA_DUDOSOS } from './texts';
-import { dividirSeccionesCV, palabrasComparacion, prepararTextoCV, similitudConjuntos } from './textoCV';
+import { dividirSeccionesCV, palabrasComparacion, prepararTextoCV, similitudConjuntos, similitudPosible } from './textoCV';
 import type { ArchivoCV, BloqueImportacionCV, ResultadoImportacionCV } from './tiposImportacion';
 
 // Reads a CV's text into import blocks with fixed heuristics. Nothing here fails on odd text:
@@ -57,6 +57,8 @@ function claveCasiDuplicado(p: Propuesta): string {
   return [p.categoria, nombre, puesto, p.datos.fechaInicio ?? '', p.datos.fechaFin ?? ''].join(' ');
 }
 
+const UMBRAL_CASI = 0.65;
+
 /** Drops a block that overlaps by 0.65 or more with any earlier one of its category, kept or not. */
 export function quitarCasiDuplicados<T extends Propuesta>(bloques: readonly T[]): T[] {
   const anteriores = new Map<string, Set<string>[]>();
@@ -64,7 +66,8 @@ export function quitarCasiDuplicados<T extends Propuesta>(bloques: readonly T[])
     const clave = palabrasComparacion(claveCasiDuplicado(b));
     let mismas = anteriores.get(b.categoria);
     if (!mismas) anteriores.set(b.categoria, (mismas = []));
-    const repetido = mismas.some((a) => similitudConjuntos(a, clave) >= 0.65);
+    // each comparison walks the smaller key only, and keys of very different sizes are not walked
+    const repetido = mismas.some((a) => similitudPosible(a, clave) >= UMBRAL_CASI && similitudConjuntos(a, clave) >= UMBRAL_CASI);
     mismas.push(clave);
     return !repetido;
   });

@@ -1,4 +1,4 @@
-import { esLineaFecha, fechasEntrada } from './fechasCV';
+import { esLineaFecha, esSoloFecha, fechasEntrada } from './fechasCV';
 import {
   detectarPuestoEmpresa,
   limpiarLinea,
@@ -25,14 +25,16 @@ const noVacias = (lineas: readonly string[]): string[] => lineas.filter((l) => l
 // The local part is read from the start of its run of allowed characters only: a match can
 // start nowhere else, and a long run without an at sign is then passed over in one go.
 const CORREO = /(?<![\w.+-])[\w.+-]+@[\w.-]+\.[a-z]{2,}/i;
-const TELEFONO = /(?:\+?\d[\s().-]*){9,15}/;
+// Nine to fifteen digits with short runs of separators between them, on one line: whatever
+// follows the last digit (a line feed, a rule of dashes) is no part of the number.
+const TELEFONO = /\+?\d(?:(?:[^\S\r\n]|[().-]){0,3}\d){8,14}/;
 const LINKEDIN = /https?:\/\/(?:www\.)?linkedin\.com\/[^\s)]+/i;
 const DIRECCION_WEB = /https?:\/\/[^\s)]+/gi;
 
 export function bloqueInformacion(cabecera: readonly string[], texto: string): Propuesta | null {
   const lineas = noVacias(cabecera);
   const correo = CORREO.exec(texto)?.[0] ?? '';
-  const telefono = TELEFONO.exec(texto)?.[0]?.trim() ?? '';
+  const telefono = TELEFONO.exec(texto)?.[0] ?? '';
   const linkedin = LINKEDIN.exec(texto)?.[0] ?? '';
   const webPortfolio = [...texto.matchAll(DIRECCION_WEB)].map((m) => m[0]).find((d) => d !== linkedin) ?? '';
   const lineaNombre = lineas.find(
@@ -96,7 +98,9 @@ function ordenar(datos: Readonly<Record<string, string | boolean>>, campos: read
 }
 
 export function bloqueEstudio(entrada: readonly string[], categoria: 'educacion' | 'especializacion'): Propuesta {
-  const [primera = '', segunda = '', ...resto] = noVacias(entrada.map(limpiarLinea));
+  const [primera = '', segunda = '', ...otras] = noVacias(entrada.map(limpiarLinea));
+  // a line that only gives the dates has been read into them
+  const resto = otras.filter((l) => !esSoloFecha(l));
   const nombres = categoria === 'educacion' ? (['titulacion', 'centro'] as const) : (['nombre', 'entidad'] as const);
   const fechas = fechasEntrada(entrada);
   return {

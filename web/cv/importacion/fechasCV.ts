@@ -3,15 +3,21 @@ import { normalizarComparacion } from './textoCV';
 // Dates of a CV: the date and range patterns, the month value YYYY-MM of a date text and the
 // dates of an entry.
 
-const MESES =
-  'enero|febrero|marzo|abril|mayo|junio|julio|agosto|septiembre|setiembre|octubre|noviembre|diciembre|' +
-  'jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec';
+// Month words are read whole: "SEPE", "Marketing" or "Mayor" hold no month.
+const CLAVES_MES: readonly (readonly [string, number])[] = [
+  ['enero', 1], ['febrero', 2], ['marzo', 3], ['abril', 4], ['mayo', 5], ['junio', 6], ['julio', 7],
+  ['agosto', 8], ['septiembre', 9], ['setiembre', 9], ['octubre', 10], ['noviembre', 11], ['diciembre', 12],
+  ['january', 1], ['february', 2], ['march', 3], ['april', 4], ['june', 6], ['july', 7], ['august', 8],
+  ['september', 9], ['october', 10], ['november', 11], ['december', 12],
+  ['jan', 1], ['feb', 2], ['mar', 3], ['apr', 4], ['may', 5], ['jun', 6], ['jul', 7], ['aug', 8],
+  ['sep', 9], ['sept', 9], ['oct', 10], ['nov', 11], ['dec', 12],
+];
 
-// The letters after a month word are capped: unbounded, a long run of letters holding many
-// month words ("marmarmar…") costs the square of its length, and no real word runs on this far.
+const MESES = CLAVES_MES.map(([clave]) => clave).join('|');
+
 export const FUENTE_FECHA =
   '(?:\\d{1,2}[/.\\\\-]\\d{1,2}[/.\\\\-]\\d{2,4}|\\d{1,2}[/.\\\\-]\\d{4}|' +
-  `(?:${MESES})[a-z]{0,30}\\s+(?:de\\s+)?\\d{4}|\\b(?:19|20)\\d{2}\\b)`;
+  `\\b(?:${MESES})\\b\\.?\\s+(?:de\\s+)?\\d{4}|\\b(?:19|20)\\d{2}\\b)`;
 
 export const patronFecha = new RegExp(FUENTE_FECHA, 'i');
 export const patronRango = new RegExp(
@@ -20,16 +26,14 @@ export const patronRango = new RegExp(
 );
 const FECHA_SOLA = new RegExp(`^[-•]?\\s*(?:desde\\s+)?${FUENTE_FECHA}\\s*$`, 'i');
 
+/** True when the line holds one date and nothing else (an optional bullet and "desde" aside). */
+export function esSoloFecha(linea: string): boolean {
+  return FECHA_SOLA.test(linea);
+}
+
 export function esLineaFecha(linea: string): boolean {
   return patronRango.test(linea) || FECHA_SOLA.test(linea);
 }
-
-const CLAVES_MES: readonly (readonly [string, number])[] = [
-  ['enero', 1], ['febrero', 2], ['marzo', 3], ['abril', 4], ['mayo', 5], ['junio', 6], ['julio', 7],
-  ['agosto', 8], ['septiembre', 9], ['setiembre', 9], ['octubre', 10], ['noviembre', 11], ['diciembre', 12],
-  ['jan', 1], ['feb', 2], ['mar', 3], ['apr', 4], ['may', 5], ['jun', 6], ['jul', 7], ['aug', 8],
-  ['sep', 9], ['oct', 10], ['nov', 11], ['dec', 12],
-];
 
 function mesDeNumeros(numeros: readonly number[]): number {
   if (numeros.length >= 3) return Math.min(12, Math.max(1, numeros[1] ?? 1));
@@ -46,7 +50,8 @@ export function fechaMes(texto: string): string {
   if (forma === '') return '';
   const anio = /\b(?:19|20)\d{2}\b/.exec(forma)?.[0];
   if (!anio) return '';
-  const porNombre = CLAVES_MES.find(([clave]) => forma.includes(clave))?.[1];
+  const palabras = new Set(forma.split(' '));
+  const porNombre = CLAVES_MES.find(([clave]) => palabras.has(clave))?.[1];
   const mes = porNombre ?? mesDeNumeros((forma.match(/\d+/g) ?? []).map(Number));
   return `${anio}-${String(mes).padStart(2, '0')}`;
 }

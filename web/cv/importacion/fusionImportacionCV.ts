@@ -9,7 +9,7 @@ import {
 } from '../../records/perfil';
 import { textoGuardado } from '../../records/lectores';
 import { camposRevision, clavesDuplicado, listaDeCategoria } from './camposImportacion';
-import { similitudPalabras } from './textoCV';
+import { palabrasComparacion, similitudConjuntos } from './textoCV';
 import type {
   BloqueImportacionCV,
   CategoriaImportacion,
@@ -33,13 +33,30 @@ export function valorNoVacio(valor: unknown): boolean {
   return typeof valor === 'object' && valor !== null;
 }
 
+// The words of a record's or a block's key field, worked out once per object: a review compares
+// every block with every record of its list, and records and data are never changed in place
+// (an edit makes a new object), so each text is brought to its comparison form only once.
+const palabrasPorObjeto = new WeakMap<object, Map<string, ReadonlySet<string>>>();
+
+function palabrasCampo(objeto: Readonly<Record<string, unknown>>, campo: string): ReadonlySet<string> {
+  let campos = palabrasPorObjeto.get(objeto);
+  if (!campos) palabrasPorObjeto.set(objeto, (campos = new Map()));
+  let palabras = campos.get(campo);
+  if (!palabras) {
+    const valor = objeto[campo];
+    palabras = palabrasComparacion(typeof valor === 'string' ? valor : textoGuardado(valor));
+    campos.set(campo, palabras);
+  }
+  return palabras;
+}
+
 export function esDuplicado(registro: RegistroPerfil, datos: DatosImportados, claves: readonly string[]): boolean {
-  const comparadas = claves.filter((c) => valorNoVacio(registro[c]) && valorNoVacio(datos[c]));
-  if (comparadas.length === 0) return false;
-  const similitudes = comparadas.map((c) => similitudPalabras(textoGuardado(registro[c]), String(datos[c])));
   const inicioR = textoGuardado(registro.fechaInicio);
   const inicioD = typeof datos.fechaInicio === 'string' ? datos.fechaInicio : '';
   if (inicioR !== '' && inicioD !== '' && inicioR !== inicioD) return false;
+  const comparadas = claves.filter((c) => valorNoVacio(registro[c]) && valorNoVacio(datos[c]));
+  if (comparadas.length === 0) return false;
+  const similitudes = comparadas.map((c) => similitudConjuntos(palabrasCampo(registro, c), palabrasCampo(datos, c)));
   if (similitudes.every((s) => s === 1)) return true;
   return comparadas.length >= 2 && similitudes.reduce((a, b) => a + b, 0) / comparadas.length >= 0.6;
 }

@@ -27,9 +27,16 @@ export function similitudPalabras(a: string, b: string): number {
 
 export function similitudConjuntos(a: ReadonlySet<string>, b: ReadonlySet<string>): number {
   if (a.size === 0 || b.size === 0) return 0;
+  // the smaller set is walked, so that a huge set costs nothing against many small ones
+  const [menor, mayor] = a.size <= b.size ? [a, b] : [b, a];
   let comunes = 0;
-  for (const p of a) if (b.has(p)) comunes += 1;
-  return comunes / Math.max(a.size, b.size);
+  for (const p of menor) if (mayor.has(p)) comunes += 1;
+  return comunes / mayor.size;
+}
+
+/** At most the share of the smaller set in the larger one: what two sets of these sizes can reach. */
+export function similitudPosible(a: ReadonlySet<string>, b: ReadonlySet<string>): number {
+  return a.size === 0 || b.size === 0 ? 0 : Math.min(a.size, b.size) / Math.max(a.size, b.size);
 }
 
 const VINETA = /^\s*(?:[•●▪◦►✓✔]|[-–—*])\s+/;

@@ -1,9 +1,10 @@
 import { ErrorExtraccionCV } from './errorExtraccion';
 import { FALLO_LECTOR } from './texts';
-import { vigilar } from './vigilancia';
+import { errorCancelado, vigilar } from './vigilancia';
 
 // The import's workers (the DOCX reader, the analysis) seen from the page: one request at a time,
-// guarded by the readers' time-out and the import's abort signal. A worker answers with the
+// each waiting in line until the one before it has ended, so that an answer always belongs to the
+// request it follows; every request is guarded by the readers' time-out and the import's abort signal. A worker answers with the
 // finished result, or with its failure as text, marked when a bound was passed so the page shows
 // it as such.
 
@@ -44,11 +45,15 @@ export interface OpcionesPeticion {
 /**
  * One worker that answers a request at a time and stays for the next once it has answered well;
  * a failure, the time-out or the import being left (the signal) end it, and the next request
- * starts another.
+ * starts another. Requests are served in the order they came; the time-out runs from a request's
+ * own turn.
  */
 export function trabajadorCompartido<P, T>(crear: () => Worker): PedirATrabajador<P, T> {
   let compartido: Worker | null = null;
-  return async (peticion, { transferir = [], senal, limiteMs } = {}) => {
+  let anterior: Promise<unknown> = Promise.resolve();
+
+  const atender = async (peticion: P, { transferir = [], senal, limiteMs }: OpcionesPeticion): Promise<T> => {
+    if (senal?.aborted) throw errorCancelado();
     const trabajador = (compartido ??= crear());
     let bien = false;
     const vigilancia = vigilar(
@@ -70,5 +75,11 @@ export function trabajadorCompartido<P, T>(crear: () => Worker): PedirATrabajado
     } finally {
       vigilancia.terminar();
     }
+  };
+
+  return (peticion, opciones = {}) => {
+    const turno = anterior.then(() => atender(peticion, opciones));
+    anterior = turno.catch(() => undefined);
+    return turno;
   };
 }

@@ -43,7 +43,8 @@ export function VistaPreviaCV({ documento }: VistaPreviaCVProps) {
                   {cabecera.contacto ? <p className="text-sm text-slate-600">{d(cabecera.contacto)}</p> : null}
                   {cabecera.detalles ? <p className="text-sm text-slate-600">{d(cabecera.detalles)}</p> : null}
                 </div>
-                {foto ? <img src={foto} alt={T.altFoto} className="h-28 w-24 shrink-0 rounded-lg object-cover" /> : null}
+                {/* 7rem high and cropped to the PDF's photo box (26 by 32 mm), so both show the same part of the face */}
+                {foto ? <img src={foto} alt={T.altFoto} className="h-28 w-[5.6875rem] shrink-0 rounded-lg object-cover" /> : null}
               </header>
             ) : null}
             <div className="flex-1 space-y-5">

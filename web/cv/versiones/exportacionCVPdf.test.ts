@@ -89,6 +89,26 @@ describe('PDF del CV', () => {
     expect(primera).toMatchObject({ texto: 'EXPERIENCIA DOCENTE', y: expect.toSatisfy((y: number) => y >= 50) });
   });
 
+  it.each([
+    ['latinas', 'José Luis', 'Politechnika Łódzka → B2 ≥ “sí” • ™'],
+    ['todas', 'Αλέξης', 'Ofimática'],
+    ['todas', 'Ana', 'Москва'],
+    ['todas', 'דוד', 'כהן'],
+  ])('la fuente de alcance %s basta para «%s» y «%s»; la negrita se llama negrita y no se listan otras', async (alcance, nombre, entidad) => {
+    const pedidos: string[] = [];
+    const perfil = crearPerfilPrueba({ informacionPersonal: { nombre }, experienciaDocente: [registroDocente('d1', { entidad })] });
+    const { pdf } = await exportarCVPdf(perfil, crearConfiguracionCV(perfil), {
+      descargar: false,
+      cargarFuentes: (a) => {
+        pedidos.push(a);
+        return fuentesDeDisco(a);
+      },
+    });
+    expect(pedidos).toEqual([alcance]);
+    const crudo = new TextDecoder('latin1').decode(pdf.output('arraybuffer'));
+    expect(new Set(crudo.match(/\/BaseFont \/[\w-]+/g))).toEqual(new Set(['/BaseFont /LiberationSans', '/BaseFont /LiberationSans-Bold']));
+  });
+
   it('una foto que no se puede preparar deja el CV sin foto', async () => {
     const perfil = crearPerfilPrueba({ informacionPersonal: { nombre: 'Ana', foto: 'data:image/png;base64,AAAA' } });
     const { resultado, textos } = await exportar(perfil, crearConfiguracionCV(perfil), async () => {

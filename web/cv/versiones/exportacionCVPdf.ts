@@ -1,11 +1,13 @@
 import type { jsPDF } from 'jspdf';
 import { descargarArchivo } from '../../host/anfitrion';
 import { type BloqueCurriculum, type DocumentoCurriculum, construirDocumentoCV } from './documentoCV';
+import { alcanceParaTextos } from './alcanceFuenteCV';
 import { CAJA_FOTO_CV as FOTO, type PrepararFoto, fotoComoJPEG } from './fotoCV';
 import { type CargarFuentesCV, type FuentesCV, cargarFuentesCV } from './fuenteCV';
 import { nombreArchivoCV } from './nombreArchivoCV';
 import { TEXTOS_DOCUMENTO_CV as T } from './texts';
 import { unirTextos } from './textoCV';
+import { ordenVisual } from './ordenVisual';
 import { textoDibujable } from './textoPdf';
 
 // The CV drawn on A4 pages in millimetres, baselines from the top left, in Liberation Sans (Helvetica's
@@ -47,7 +49,9 @@ const GRIS_META: Color = [100, 116, 139];
 
 type Estilo = 'normal' | 'bold';
 
-const FAMILIA = 'LiberationSans';
+// The library names an embedded face after the family it is added under: each face is a family
+// of its own, so that the bold one is named as bold in the file.
+const FAMILIAS: Readonly<Record<Estilo, string>> = { normal: 'LiberationSans', bold: 'LiberationSans-Bold' };
 
 function incrustarFuentes(pdf: jsPDF, fuentes: FuentesCV): void {
   const caras: [string, string, Estilo][] = [
@@ -56,8 +60,19 @@ function incrustarFuentes(pdf: jsPDF, fuentes: FuentesCV): void {
   ];
   for (const [archivo, datos, estilo] of caras) {
     pdf.addFileToVFS(archivo, datos);
-    pdf.addFont(archivo, FAMILIA, estilo);
+    pdf.addFont(archivo, FAMILIAS[estilo], 'normal');
   }
+}
+
+/** Every text the CV draws, as the font draws it: what decides the font's reach. */
+function textosDibujados(documento: DocumentoCurriculum): string[] {
+  const { nombre, titular, contacto, detalles, objetivo, destinatario } = documento.cabecera;
+  const textos = [nombre || T.nombrePorDefecto, titular || T.titularPorDefecto, contacto, detalles, objetivo, destinatario, T.pagina(1, 1)];
+  for (const seccion of documento.secciones) {
+    textos.push(seccion.titulo.toLocaleUpperCase('es-ES'));
+    for (const b of seccion.bloques) textos.push(b.titulo, b.subtitulo, b.meta, b.texto);
+  }
+  return textos.map(textoDibujable);
 }
 
 class Lienzo {
@@ -66,15 +81,18 @@ class Lienzo {
   constructor(readonly pdf: jsPDF) {}
 
   fuente(estilo: Estilo, tamano: number, color: Color): void {
-    this.pdf.setFont(FAMILIA, estilo);
+    this.pdf.setFont(FAMILIAS[estilo], 'normal');
     this.pdf.setFontSize(tamano);
     this.pdf.setTextColor(...color);
   }
 
-  /** Lines of the text at the current font, split at line feeds and words; at least one line. */
+  /**
+   * Lines of the text at the current font, split at line feeds and words; at least one line. A run
+   * of empty lines keeps the space of one.
+   */
   envolver(texto: string, ancho: number, unaLinea = false): string[] {
     const dibujable = textoDibujable(texto);
-    const limpio = unaLinea ? dibujable.replace(/\s*\n\s*/g, ' ') : dibujable;
+    const limpio = unaLinea ? dibujable.replace(/\s*\n\s*/g, ' ') : dibujable.replace(/\n[^\S\n]*(?:\n[^\S\n]*)+/g, '\n\n');
     const lineas = this.pdf.splitTextToSize(limpio, ancho) as string[];
     return lineas.length > 0 ? lineas : [''];
   }
@@ -84,11 +102,22 @@ class Lienzo {
     this.y = Y_INICIO;
   }
 
-  /** Draws each line and steps down; a line that would pass the bottom margin goes to a new page. */
+  /** Draws a line at the cursor's height, its right-to-left runs in visual order. */
+  texto(linea: string, x: number = X): void {
+    this.pdf.text(ordenVisual(linea), x, this.y);
+  }
+
+  /**
+   * Draws each line and steps down; a line that would pass the bottom margin goes to a new page,
+   * except an empty one, which is left out there: a page never starts with nothing on it.
+   */
   lineas(lineas: readonly string[], paso: number, partir: boolean): void {
     for (const linea of lineas) {
-      if (partir && this.y + paso > Y_LIMITE) this.nuevaPagina();
-      if (linea) this.pdf.text(linea, X, this.y);
+      if (partir && this.y + paso > Y_LIMITE) {
+        if (!linea) continue;
+        this.nuevaPagina();
+      }
+      if (linea) this.texto(linea);
       this.y += paso;
     }
   }
@@ -155,21 +184,25 @@ function seParte(bloque: BloqueMedido, primeroDeSeccion: boolean): boolean {
   return Y_INICIO + (primeroDeSeccion ? ALTO_TITULO_SECCION : 0) + bloque.alto > Y_LIMITE;
 }
 
-/** The height from the block's top through its first line that shows something. */
-function altoHastaPrimeraLinea(bloque: BloqueMedido): number {
-  let alto = 0;
-  for (const { paso, lineas } of bloque.partes) {
-    for (const linea of lineas) {
-      alto += paso;
-      if (linea) return alto;
-    }
+/**
+ * The height of the block's headings (title, subtitle, meta) and the first line of its text that
+ * shows something: what a split block keeps together, so that no heading ends a page.
+ */
+function altoCabeza(bloque: BloqueMedido): number {
+  const cabeza = bloque.partes.slice(0, -1);
+  let alto = cabeza.reduce((suma, p) => suma + p.paso * p.lineas.length, 0);
+  const texto = bloque.partes.at(-1);
+  for (const linea of texto?.lineas ?? []) {
+    alto += texto?.paso ?? 0;
+    if (linea) break;
   }
   return alto;
 }
 
 function dibujarBloque(lienzo: Lienzo, bloque: BloqueMedido, partir: boolean): void {
-  // a block that is split anyway starts right where it is, on the current page
-  if (!partir && lienzo.y + bloque.alto > Y_LIMITE) lienzo.nuevaPagina();
+  // a split block starts where it is, unless its headings and first line do not fit there
+  const necesita = partir ? altoCabeza(bloque) : bloque.alto;
+  if (lienzo.y + necesita > Y_LIMITE && lienzo.y > Y_INICIO) lienzo.nuevaPagina();
   for (const { estilo, tamano, color, paso, lineas } of bloque.partes) {
     lienzo.fuente(estilo, tamano, color);
     lienzo.lineas(lineas, paso, partir);
@@ -185,10 +218,10 @@ function dibujarSecciones(lienzo: Lienzo, documento: DocumentoCurriculum, acento
     // a title never stands alone at a page's foot: it goes with its first block, or with that
     // block's first line when the block is split anyway
     const primeroSeParte = primero !== undefined && seParte(primero, true);
-    const bajoTitulo = !primero ? 0 : primeroSeParte ? altoHastaPrimeraLinea(primero) : primero.alto;
+    const bajoTitulo = !primero ? 0 : primeroSeParte ? altoCabeza(primero) : primero.alto;
     if (lienzo.y + ALTO_TITULO_SECCION + bajoTitulo > Y_LIMITE) lienzo.nuevaPagina();
     lienzo.fuente('bold', 12, acento);
-    pdf.text(textoDibujable(seccion.titulo.toLocaleUpperCase('es-ES')), X, lienzo.y);
+    lienzo.texto(textoDibujable(seccion.titulo.toLocaleUpperCase('es-ES')));
     lienzo.y += 2;
     pdf.setDrawColor(...acento);
     pdf.setLineWidth(0.2);
@@ -203,7 +236,7 @@ function numerarPaginas(pdf: jsPDF): number {
   if (total < 2) return total;
   for (let pagina = 1; pagina <= total; pagina += 1) {
     pdf.setPage(pagina);
-    pdf.setFont(FAMILIA, 'normal');
+    pdf.setFont(FAMILIAS.normal, 'normal');
     pdf.setFontSize(8);
     pdf.setTextColor(...GRIS_META);
     pdf.text(T.pagina(pagina, total), X_DERECHA, Y_PIE, { align: 'right' });
@@ -214,12 +247,13 @@ function numerarPaginas(pdf: jsPDF): number {
 /** Writes the CV of a profile and a version as an A4 PDF and, unless told not to, downloads it. */
 export async function exportarCVPdf(perfil: unknown, version: unknown, opciones: OpcionesPdfCV = {}): Promise<ResultadoPdfCV> {
   const { descargar = true, prepararFoto = fotoComoJPEG, cargarFuentes = cargarFuentesCV } = opciones;
-  // the library is a chunk of its own and the font two files: all fetched on the first export only
-  const [{ jsPDF }, fuentes] = await Promise.all([import('jspdf'), cargarFuentes()]);
   const documento = construirDocumentoCV(perfil, version);
+  // the library and the font are chunks of their own, fetched on the first export that needs them
+  const [{ jsPDF }, fuentes] = await Promise.all([import('jspdf'), cargarFuentes(alcanceParaTextos(textosDibujados(documento)))]);
   const foto = documento.cabecera.foto ? await prepararFoto(documento.cabecera.foto).catch(() => null) : null;
-  // compressed: the font's subset keeps whole tables of the font (its character map, its glyph names)
-  const pdf = new jsPDF({ orientation: 'portrait', unit: 'mm', format: 'a4', compress: true });
+  // compressed: the embedded faces keep whole tables of the font (its character map)
+  // only the two faces drawn are listed in the pages' resources, not the standard fonts besides
+  const pdf = new jsPDF({ orientation: 'portrait', unit: 'mm', format: 'a4', compress: true, putOnlyUsedFonts: true });
   incrustarFuentes(pdf, fuentes);
   const lienzo = new Lienzo(pdf);
   const acento = documento.configuracion.estilo === 'moderno' ? ACENTO_MODERNO : ACENTO_CLASICO;

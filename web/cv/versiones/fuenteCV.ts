@@ -1,9 +1,9 @@
-import urlNegrita from '@fuentes-cv/LiberationSans-Bold.ttf?url';
-import urlNormal from '@fuentes-cv/LiberationSans-Regular.ttf?url';
+import type { AlcanceFuenteCV } from './alcanceFuenteCV';
 
 // The CV's font, Liberation Sans: Helvetica's widths (so every measured line wraps as it would with
-// Helvetica) and glyphs for the Latin, Greek and Cyrillic letters that Helvetica lacks. Both faces
-// are page files of their own, fetched on the first export only and kept for the next ones.
+// Helvetica) and glyphs for the Latin, Greek, Cyrillic and Hebrew letters that Helvetica lacks. Both
+// faces are cut down when the page is built, in two reaches (see alcanceFuenteCV.ts), each a chunk
+// of its own, loaded on the first export that needs it and kept for the next ones.
 
 export interface FuentesCV {
   /** Each face as a binary string (one character a byte), the form the PDF library reads. */
@@ -11,29 +11,22 @@ export interface FuentesCV {
   negrita: string;
 }
 
-export type CargarFuentesCV = () => Promise<FuentesCV>;
+export type CargarFuentesCV = (alcance: AlcanceFuenteCV) => Promise<FuentesCV>;
 
-async function binarioDe(url: string): Promise<string> {
-  const respuesta = await fetch(url);
-  if (!respuesta.ok) throw new Error(`Fuente del CV no disponible (${respuesta.status})`);
-  const bytes = new Uint8Array(await respuesta.arrayBuffer());
-  let binario = '';
-  // in slices: one call with every byte as an argument overflows the stack
-  for (let desde = 0; desde < bytes.length; desde += 0x8000) {
-    binario += String.fromCharCode(...bytes.subarray(desde, desde + 0x8000));
+const MODULOS: Readonly<Record<AlcanceFuenteCV, () => Promise<FuentesCV>>> = {
+  latinas: () => import('virtual:fuentes-cv-latinas'),
+  todas: () => import('virtual:fuentes-cv-todas'),
+};
+
+const cargadas = new Map<AlcanceFuenteCV, Promise<FuentesCV>>();
+
+/** Both faces of the reach, loaded once; a failed load is tried again on the next export. */
+export function cargarFuentesCV(alcance: AlcanceFuenteCV): Promise<FuentesCV> {
+  let caras = cargadas.get(alcance);
+  if (!caras) {
+    caras = MODULOS[alcance]().then(({ normal, negrita }) => ({ normal, negrita }));
+    cargadas.set(alcance, caras);
+    caras.catch(() => cargadas.delete(alcance));
   }
-  return binario;
-}
-
-let cargadas: Promise<FuentesCV> | null = null;
-
-/** Both faces, fetched once; a failed fetch is tried again on the next export. */
-export function cargarFuentesCV(): Promise<FuentesCV> {
-  if (!cargadas) {
-    cargadas = Promise.all([binarioDe(urlNormal), binarioDe(urlNegrita)]).then(([normal, negrita]) => ({ normal, negrita }));
-    cargadas.catch(() => {
-      cargadas = null;
-    });
-  }
-  return cargadas;
+  return caras;
 }
