@@ -1,7 +1,15 @@
 import { Eye, FilePlusCorner, PenLine, Save } from 'lucide-react';
 import { useEffect, useRef } from 'react';
 import type { DatosProfesionales } from '../records/datosProfesionales';
-import { type ContadoresSeries, crearFactura, type Factura, siguienteNumero, TIPOS_DOCUMENTO } from '../records/facturas';
+import {
+  type ContadoresSeries,
+  crearFactura,
+  type Factura,
+  MENSAJES_FACTURA,
+  serieAgotada,
+  siguienteNumero,
+  TIPOS_DOCUMENTO,
+} from '../records/facturas';
 import { calcularImportes, formatearEuros, textoImporte } from '../records/importes';
 import { textoGuardado } from '../records/lectores';
 import { interpretarNumero, normalizarSerie } from '../records/numeracion';
@@ -62,7 +70,7 @@ export function EditorFactura({
   const cambiarSerie = (texto: string) => {
     const serie = normalizarSerie(texto);
     const numero = siguienteNumero(facturas, serie, historialSeries);
-    cambiar({ serie, numero, numeroSecuencial: interpretarNumero(numero).numero });
+    cambiar({ serie, numero, numeroSecuencial: interpretarNumero(numero).numero || '' });
   };
   const cambiarNumero = (texto: string) => {
     const numero = texto.toUpperCase();
@@ -83,6 +91,9 @@ export function EditorFactura({
 
   const Icono = esEdicion ? PenLine : FilePlusCorner;
   const puedeGuardar = borrador.expedienteId !== '' && borrador.numero.trim() !== '';
+  // A series that has used its last number proposes none: the editor says why the number is empty.
+  const agotada = !esEdicion && borrador.numero.trim() === '' && serieAgotada(facturas, borrador.serie, historialSeries);
+  const aviso = error || (agotada ? MENSAJES_FACTURA.serieAgotada(normalizarSerie(borrador.serie)) : '');
 
   return (
     <Tarjeta className="rounded-2xl border border-slate-200 bg-white shadow-sm">
@@ -243,7 +254,7 @@ export function EditorFactura({
         <div className="flex flex-wrap items-center justify-end gap-3">
           {/* In the save button's row: a refused save is read where it was asked for, and the
               button stays where it was. */}
-          {error ? <AvisoError texto={error} /> : null}
+          {aviso ? <AvisoError texto={aviso} /> : null}
           <Boton variant="outline" onClick={onCancelar}>
             {T.cancelar}
           </Boton>

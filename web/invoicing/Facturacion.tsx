@@ -82,7 +82,7 @@ export function Facturacion({
     setError('');
     setModo(nuevoModo);
   };
-  const conNumero = (f: Factura, numero: string): Factura => ({ ...f, numero, numeroSecuencial: interpretarNumero(numero).numero });
+  const conNumero = (f: Factura, numero: string): Factura => ({ ...f, numero, numeroSecuencial: interpretarNumero(numero).numero || '' });
 
   const nuevo = () => abrirEditor('nuevo', conNumero({ ...crearFactura({}, datosProfesionales), serie: 'R' }, siguienteNumero(facturas, 'R', historialSeries)));
   const editar = (f: Factura) => {
