@@ -47,6 +47,19 @@ export function textoImporte(valor: unknown): string {
   return typeof valor === 'string' ? valor : '';
 }
 
+/**
+ * A stored amount as a number field of the page shows it, one that takes a decimal comma or point
+ * alike: a text as the number the amount reader takes from it, with a decimal comma ("1.200", a
+ * course duration's twelve hundred, shows as 1200 and not as 1,200, which the field would read
+ * as 1.2), so that the field and a document made from it read the same value; a text that reads
+ * as no number, and any other value, as it is.
+ */
+export function importeParaCampoDecimal(valor: unknown): unknown {
+  if (typeof valor !== 'string') return valor;
+  const plano = textoPlano(valor.trim());
+  return decimalExacto(plano) ? plano.replace('.', ',') : valor;
+}
+
 export interface Calculos {
   horas: number;
   precioHora: number;
