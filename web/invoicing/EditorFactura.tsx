@@ -10,7 +10,7 @@ import {
   siguienteNumero,
   TIPOS_DOCUMENTO,
 } from '../records/facturas';
-import { calcularImportes, formatearEuros, textoImporte } from '../records/importes';
+import { textoImporte, textosImportes } from '../records/importes';
 import { textoGuardado } from '../records/lectores';
 import { interpretarNumero, normalizarSerie } from '../records/numeracion';
 import type { Expediente } from '../records/tipos';
@@ -64,7 +64,7 @@ export function EditorFactura({
   onCancelar,
   onGuardar,
 }: PropsEditorFactura) {
-  const c = calcularImportes(borrador);
+  const c = textosImportes(borrador);
   const cambiar = (cambios: Partial<Factura>) => onChange({ ...borrador, ...cambios });
 
   const cambiarSerie = (texto: string) => {
@@ -229,15 +229,15 @@ export function EditorFactura({
         <dl className="grid gap-3 rounded-2xl bg-slate-900 p-4 text-white sm:grid-cols-3">
           <div>
             <dt className="text-xs uppercase text-slate-300">{T.subtotal}</dt>
-            <dd className="text-lg font-bold">{formatearEuros(c.subtotal)}</dd>
+            <dd className="text-lg font-bold">{c.subtotal}</dd>
           </div>
           <div>
             <dt className="text-xs uppercase text-slate-300">{T.retencion}</dt>
-            <dd className="text-lg font-bold text-red-300">-{formatearEuros(c.retencion)}</dd>
+            <dd className="text-lg font-bold text-red-300">-{c.retencion}</dd>
           </div>
           <div>
             <dt className="text-xs uppercase text-slate-300">{T.total}</dt>
-            <dd className="text-lg font-bold text-green-300">{formatearEuros(c.total)}</dd>
+            <dd className="text-lg font-bold text-green-300">{c.total}</dd>
           </div>
         </dl>
 
