@@ -103,7 +103,7 @@ export function AplicacionPrincipal({
   // Backups are built and checked on the stored records as they stand now, read first if need be.
   const copiaActual = () => {
     const registros = completarCarga();
-    return registros ? crearManejadoresCopia({ ...estado, ...registros }, cambiar) : crearManejadoresCopia(estado, cambiar);
+    return crearManejadoresCopia(registros ? { ...estado, ...registros } : estado, cambiar);
   };
   const abrir = (destino: Pantalla) => () => {
     completarCarga();
