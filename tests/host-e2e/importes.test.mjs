@@ -9,7 +9,7 @@ import { abrirHerramienta, abrirHost, enPagina, esperar, esperarShell, esperarTe
 
 assert.ok(EXECUTABLE && existsSync(EXECUTABLE), 'MORQUIL_SELFTEST_EXE must name the test build');
 
-/** The texts of the preview's line, in order: description, hours, price, subtotal. */
+/** The texts of the preview's line, in order: hours, price, subtotal (blanks, the no-break one too, as one space). */
 const lineaPrevia = `
   const hoja = [...document.querySelectorAll('article')].pop();
   const fila = [...hoja.querySelectorAll('div.grid')].find((d) => d.children.length === 4 && !d.className.includes('bg-slate-900'));
@@ -26,20 +26,21 @@ describe('receipt amounts in the real window', () => {
       const expediente = await enPagina(host, "return JSON.parse(leerGuardado('morquil_expedientes'))[0].id");
 
       await abrirHerramienta(host, 'Área profesional', 'Facturación');
-      await enPagina(host, "pulsar('Nuevo documento'); return true");
+      // the screen's code is read when it is first opened
+      await esperar(host, "return pulsar('Nuevo documento')", 'the invoicing screen');
       await esperar(host, "return campo('Número completo').value === 'R/001'", 'the editor');
       await enPagina(host, `rellenar('Expediente de origen', ${JSON.stringify(expediente)}); return true`);
       await enPagina(host, "rellenar('Horas facturadas', '4'); rellenar('Precio por hora', '12,125'); return true");
       await esperarTexto(host, '48,50\u00a0€');
-      assert.deepEqual(JSON.parse(await enPagina(host, lineaPrevia)), ['4', '12,125\u00a0€', '48,50\u00a0€']);
+      assert.deepEqual(JSON.parse(await enPagina(host, lineaPrevia)), ['4', '12,125 €', '48,50 €']);
 
       await enPagina(host, "rellenar('Horas facturadas', '1,5'); rellenar('Precio por hora', '10'); return true");
       await esperarTexto(host, '15,00\u00a0€');
-      assert.deepEqual(JSON.parse(await enPagina(host, lineaPrevia)), ['1,5', '10,00\u00a0€', '15,00\u00a0€']);
+      assert.deepEqual(JSON.parse(await enPagina(host, lineaPrevia)), ['1,5', '10,00 €', '15,00 €']);
 
       await enPagina(host, "rellenar('Horas facturadas', '1'); rellenar('Precio por hora', '123.456.789.012.345,67'); return true");
       await esperarTexto(host, '123.456.789.012.345,67\u00a0€');
-      assert.deepEqual(JSON.parse(await enPagina(host, lineaPrevia)), ['1', '123.456.789.012.345,67\u00a0€', '123.456.789.012.345,67\u00a0€']);
+      assert.deepEqual(JSON.parse(await enPagina(host, lineaPrevia)), ['1', '123.456.789.012.345,67 €', '123.456.789.012.345,67 €']);
     } finally {
       await terminarHost(host);
     }
