@@ -58,23 +58,23 @@ export function AplicacionPrincipal({
 
   // The records that only other screens show are read once the first frame is painted, or at once
   // when something needs them sooner, in the same update as the end of `pendientes`: never written
-  // before they are read, and written right after. The update is drawn before the read returns, so
-  // no later task (a click, a backup, a screen's first copy) can meet the empty forms that stood in
-  // for them; a caller that started the read takes the records it returns, since its own display
-  // is still the one before.
+  // before they are read, and written back once the changes pause, in a task of their own (a
+  // profile with its photo and a year of invoices take longer to serialise than to read). The
+  // update is drawn before the read returns, so no later task (a click, a backup, a screen's first
+  // copy) can meet the empty forms that stood in for them; a caller that started the read takes the
+  // records it returns, since its own display is still the one before.
   const cargaPendiente = useRef(registrosDiferidos);
   const completarCarga = useCallback((): RegistrosDiferidos | null => {
     const cargar = cargaPendiente.current;
     if (!cargar) return null;
     cargaPendiente.current = null;
     const registros = cargar();
-    guardarAlMostrar();
     flushSync(() => {
       setEstado((e) => ({ ...e, ...registros }));
       setPendientes(NINGUNO);
     });
     return registros;
-  }, [guardarAlMostrar]);
+  }, []);
   useEffect(
     () =>
       trasPintar(() => {
