@@ -1,5 +1,6 @@
 import { Building2, Calculator, ImagePlus, Layers, Settings2, Trash2, Users } from 'lucide-react';
 import { memo, type ReactNode, useMemo, useState } from 'react';
+import { importeParaCampoDecimal } from '../records/importes';
 import { alumnosDe, logosDe, modulosDe } from '../records/lectores';
 import type { DatosFacturacion, Expediente, Logo } from '../records/tipos';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
@@ -72,11 +73,23 @@ export const EditorExpediente = memo(function EditorExpediente({
   editandoExpediente,
   setEditandoExpediente,
 }: EditorExpedienteProps) {
-  // The id typed is applied only while it is valid; until then the field keeps what was typed.
-  const [borradorId, setBorradorId] = useState<{ texto: string; base: string } | null>(null);
+  // The id typed is applied only while it is valid; until then the field keeps what was typed and
+  // the course file the number it had when the edit began (`inicial`), which is the one left if
+  // the edit ends unmended.
+  const [borradorId, setBorradorId] = useState<{ texto: string; inicial: string } | null>(null);
   const borradorVigente =
-    borradorId !== null && (borradorId.base === expediente.id || borradorId.texto === expediente.id) ? borradorId.texto : null;
-  const idPendiente = borradorVigente !== null && borradorVigente !== expediente.id;
+    editandoExpediente && borradorId !== null && (borradorId.inicial === expediente.id || borradorId.texto === expediente.id)
+      ? borradorId
+      : null;
+  const idPendiente = borradorVigente !== null && borradorVigente.texto !== expediente.id;
+  const escribirId = (texto: string) => {
+    const inicial = borradorVigente?.inicial ?? expediente.id;
+    setBorradorId({ texto, inicial });
+    // Each change starts again from the number the edit began with: a text that cannot be applied
+    // leaves that one, not the last prefix of it that could.
+    actualizarExpediente('id', inicial);
+    actualizarExpediente('id', texto);
+  };
 
   const datos = (expediente.datosFacturacion ?? {}) as DatosFacturacion;
   // logosDe reads only the logos, and filters them into a new list: kept while they stay the same.
@@ -136,11 +149,12 @@ export const EditorExpediente = memo(function EditorExpediente({
                         <input
                           id={id}
                           className={claseCampo}
-                          value={borradorVigente ?? expediente.id}
+                          value={borradorVigente?.texto ?? expediente.id}
                           aria-invalid={idPendiente}
-                          onChange={(e) => {
-                            setBorradorId({ texto: e.target.value, base: expediente.id });
-                            actualizarExpediente('id', e.target.value);
+                          onChange={(e) => escribirId(e.target.value)}
+                          // an applied number ends the edit; one still to mend stays on screen
+                          onBlur={() => {
+                            if (!idPendiente) setBorradorId(null);
                           }}
                         />
                         {idPendiente && (
@@ -183,7 +197,7 @@ export const EditorExpediente = memo(function EditorExpediente({
                           min={0}
                           step={0.01}
                           className={claseCampo}
-                          valor={datos[definicion.campo]}
+                          valor={importeParaCampoDecimal(datos[definicion.campo])}
                           onCambio={({ numero }) => cambiarFacturacion(definicion.campo, numero ?? 0)}
                         />
                       ) : (

@@ -146,8 +146,10 @@ describe('course-file editor', () => {
     expect(screen.queryByRole('alert')).toBeNull();
     expect(Object.keys(ultimo.notas)).toEqual(['AB2__ANA__m1']);
     expect(screen.getByTestId('tile-Final')).toHaveTextContent('6,60');
+    // emptied within the same edit: the course file has the number the edit began with
     await usuario.clear(campo);
-    expect(ultimo.expedientes[0]?.id).toBe('AB2');
+    expect(ultimo.expedientes[0]?.id).toBe('A');
+    expect(Object.keys(ultimo.notas)).toEqual(['A__ANA__m1']);
     expect(campo).toHaveValue('');
   });
 

@@ -1,8 +1,16 @@
 import { Eye, FilePlusCorner, PenLine, Save } from 'lucide-react';
 import { useEffect, useRef } from 'react';
 import type { DatosProfesionales } from '../records/datosProfesionales';
-import { type ContadoresSeries, crearFactura, type Factura, siguienteNumero, TIPOS_DOCUMENTO } from '../records/facturas';
-import { calcularImportes, formatearEuros, textoImporte } from '../records/importes';
+import {
+  type ContadoresSeries,
+  crearFactura,
+  type Factura,
+  MENSAJES_FACTURA,
+  serieAgotada,
+  siguienteNumero,
+  TIPOS_DOCUMENTO,
+} from '../records/facturas';
+import { textoImporte, textosImportes } from '../records/importes';
 import { textoGuardado } from '../records/lectores';
 import { interpretarNumero, normalizarSerie } from '../records/numeracion';
 import type { Expediente } from '../records/tipos';
@@ -56,13 +64,13 @@ export function EditorFactura({
   onCancelar,
   onGuardar,
 }: PropsEditorFactura) {
-  const c = calcularImportes(borrador);
+  const c = textosImportes(borrador);
   const cambiar = (cambios: Partial<Factura>) => onChange({ ...borrador, ...cambios });
 
   const cambiarSerie = (texto: string) => {
     const serie = normalizarSerie(texto);
     const numero = siguienteNumero(facturas, serie, historialSeries);
-    cambiar({ serie, numero, numeroSecuencial: interpretarNumero(numero).numero });
+    cambiar({ serie, numero, numeroSecuencial: interpretarNumero(numero).numero || '' });
   };
   const cambiarNumero = (texto: string) => {
     const numero = texto.toUpperCase();
@@ -83,6 +91,9 @@ export function EditorFactura({
 
   const Icono = esEdicion ? PenLine : FilePlusCorner;
   const puedeGuardar = borrador.expedienteId !== '' && borrador.numero.trim() !== '';
+  // A series that has used its last number proposes none: the editor says why the number is empty.
+  const agotada = !esEdicion && borrador.numero.trim() === '' && serieAgotada(facturas, borrador.serie, historialSeries);
+  const aviso = error || (agotada ? MENSAJES_FACTURA.serieAgotada(normalizarSerie(borrador.serie)) : '');
 
   return (
     <Tarjeta className="rounded-2xl border border-slate-200 bg-white shadow-sm">
@@ -218,15 +229,15 @@ export function EditorFactura({
         <dl className="grid gap-3 rounded-2xl bg-slate-900 p-4 text-white sm:grid-cols-3">
           <div>
             <dt className="text-xs uppercase text-slate-300">{T.subtotal}</dt>
-            <dd className="text-lg font-bold">{formatearEuros(c.subtotal)}</dd>
+            <dd className="text-lg font-bold">{c.subtotal}</dd>
           </div>
           <div>
             <dt className="text-xs uppercase text-slate-300">{T.retencion}</dt>
-            <dd className="text-lg font-bold text-red-300">-{formatearEuros(c.retencion)}</dd>
+            <dd className="text-lg font-bold text-red-300">-{c.retencion}</dd>
           </div>
           <div>
             <dt className="text-xs uppercase text-slate-300">{T.total}</dt>
-            <dd className="text-lg font-bold text-green-300">{formatearEuros(c.total)}</dd>
+            <dd className="text-lg font-bold text-green-300">{c.total}</dd>
           </div>
         </dl>
 
@@ -243,7 +254,7 @@ export function EditorFactura({
         <div className="flex flex-wrap items-center justify-end gap-3">
           {/* In the save button's row: a refused save is read where it was asked for, and the
               button stays where it was. */}
-          {error ? <AvisoError texto={error} /> : null}
+          {aviso ? <AvisoError texto={aviso} /> : null}
           <Boton variant="outline" onClick={onCancelar}>
             {T.cancelar}
           </Boton>

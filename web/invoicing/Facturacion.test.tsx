@@ -141,6 +141,17 @@ describe('Facturacion: new, save, delete', { timeout: 30_000 }, () => {
     await usuario.click(boton(E.guardarDocumento));
     expect(estado.facturas.map((f) => f.numero)).toEqual(['R/07', 'R/007']);
   });
+
+  it('a series at its last number proposes none and says so; another series proposes its next', async () => {
+    const { usuario } = montar([guardado('a', 'R/9007199254740991')], { F: 2 });
+    await usuario.click(boton(T.nuevo));
+    expect(campo(E.numero)).toHaveValue('');
+    expect(screen.getByRole('alert')).toHaveTextContent(MENSAJES_FACTURA.serieAgotada('R'));
+    expect(boton(E.guardarDocumento)).toBeDisabled();
+    await usuario.type(campo(E.serie), 'f', { initialSelectionStart: 0, initialSelectionEnd: 1 });
+    expect(campo(E.numero)).toHaveValue('F/003');
+    expect(screen.queryByRole('alert')).not.toBeInTheDocument();
+  });
 });
 
 describe('Facturacion: edit and duplicate', { timeout: 30_000 }, () => {

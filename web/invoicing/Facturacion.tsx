@@ -11,7 +11,7 @@ import {
   numeroDuplicado,
   siguienteNumero,
 } from '../records/facturas';
-import { calcularImportes, formatearEuros } from '../records/importes';
+import { calcularImportes, formatearEuros, textosImportes } from '../records/importes';
 import { textoGuardado } from '../records/lectores';
 import { interpretarNumero } from '../records/numeracion';
 import type { Expediente } from '../records/tipos';
@@ -49,9 +49,18 @@ type Modo = 'nuevo' | 'editar' | 'duplicar' | null;
 const claseCampo =
   'w-full rounded-xl border border-slate-300 bg-white px-3 py-2 text-sm text-slate-900 focus:border-slate-500 focus:outline-none';
 
-/** The amounts as listed: the stored `calculos`, or worked out when a document has none. */
-function importesDe(f: Factura) {
-  return f.calculos ?? calcularImportes(f);
+/**
+ * The amounts as listed: the stored `calculos`, or worked out when a document has none. Stored
+ * amounts that are the document's own (those of its fields) are shown from the exact cents, which
+ * their numbers may not hold beyond 2^53 cents; others as they were stored.
+ */
+function importesListados(f: Factura) {
+  const exactos = textosImportes(f);
+  const c = f.calculos;
+  if (!c) return exactos;
+  const propios = calcularImportes(f);
+  if (c.subtotal === propios.subtotal && c.retencion === propios.retencion && c.total === propios.total) return exactos;
+  return { subtotal: formatearEuros(c.subtotal), retencion: formatearEuros(c.retencion), total: formatearEuros(c.total) };
 }
 
 export function Facturacion({
@@ -82,7 +91,7 @@ export function Facturacion({
     setError('');
     setModo(nuevoModo);
   };
-  const conNumero = (f: Factura, numero: string): Factura => ({ ...f, numero, numeroSecuencial: interpretarNumero(numero).numero });
+  const conNumero = (f: Factura, numero: string): Factura => ({ ...f, numero, numeroSecuencial: interpretarNumero(numero).numero || '' });
 
   const nuevo = () => abrirEditor('nuevo', conNumero({ ...crearFactura({}, datosProfesionales), serie: 'R' }, siguienteNumero(facturas, 'R', historialSeries)));
   const editar = (f: Factura) => {
@@ -318,15 +327,15 @@ interface PropsDocumento {
 
 /** The listed texts of one document: the client, the course file, the concept, or their "Sin …". */
 function textosDocumento(f: Factura) {
-  const c = importesDe(f);
+  const c = importesListados(f);
   return {
     fecha: fechaCorta(f.fecha),
     centro: textoGuardado(f.cliente.razonSocial) || T.sinCentro,
     expediente: textoGuardado(f.expediente.numero) || T.sinExpediente,
     concepto: f.concepto || T.sinConcepto,
-    subtotal: formatearEuros(c.subtotal),
-    retencion: formatearEuros(c.retencion),
-    total: formatearEuros(c.total),
+    subtotal: c.subtotal,
+    retencion: c.retencion,
+    total: c.total,
   };
 }
 

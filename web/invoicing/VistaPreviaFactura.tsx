@@ -1,5 +1,5 @@
 import type { Factura } from '../records/facturas';
-import { calcularImportes, formatearEuros } from '../records/importes';
+import { textosImportes } from '../records/importes';
 import { textoGuardado } from '../records/lectores';
 import { fechaCorta } from './fechaCorta';
 import { lineaIrpf, TEXTOS_VISTA_PREVIA as T } from './texts';
@@ -36,9 +36,13 @@ function CajaParte({ titulo, parte, pendiente }: { titulo: string; parte: Record
   );
 }
 
-/** A document as it will read: amounts always worked out again from its fields; the IBAN in full. */
+/**
+ * A document as it will read: amounts always worked out again from its fields and shown from the
+ * exact cents, hours and percentage the Spanish way, the price with the decimals it was given; the
+ * IBAN in full.
+ */
 export function VistaPreviaFactura({ factura }: { factura: Factura }) {
-  const c = calcularImportes(factura);
+  const c = textosImportes(factura);
   const numeroExpediente = textoGuardado(factura.expediente.numero);
   const descripcion = factura.concepto || textoGuardado(factura.expediente.curso) || T.sinConcepto;
   const entidad = textoGuardado(factura.pago.entidad);
@@ -80,15 +84,15 @@ export function VistaPreviaFactura({ factura }: { factura: Factura }) {
           </div>
           <p className="sm:text-right">
             <span className="mr-1 text-xs text-slate-500 sm:hidden">{T.horasCorto}</span>
-            {String(c.horas)}
+            {c.horas}
           </p>
           <p className="sm:text-right">
             <span className="mr-1 text-xs text-slate-500 sm:hidden">{T.precioCorto}</span>
-            {formatearEuros(c.precioHora)}
+            {c.precioHora}
           </p>
           <p className="sm:text-right">
             <span className="mr-1 text-xs text-slate-500 sm:hidden">{T.subtotalCorto}</span>
-            {formatearEuros(c.subtotal)}
+            {c.subtotal}
           </p>
         </div>
       </div>
@@ -105,17 +109,17 @@ export function VistaPreviaFactura({ factura }: { factura: Factura }) {
       <dl className="ml-auto w-full max-w-xs space-y-1 text-right text-sm">
         <div className="flex justify-between gap-4">
           <dt className="font-bold">{T.subtotalLinea}</dt>
-          <dd>{formatearEuros(c.subtotal)}</dd>
+          <dd>{c.subtotal}</dd>
         </div>
         {factura.aplicarRetencion === true ? (
           <div className="flex justify-between gap-4 text-red-700">
             <dt className="font-bold">{lineaIrpf(c.porcentajeRetencion)}</dt>
-            <dd>-{formatearEuros(c.retencion)}</dd>
+            <dd>-{c.retencion}</dd>
           </div>
         ) : null}
         <div className="flex justify-between gap-4 rounded-lg bg-slate-900 px-3 py-2 text-lg font-black text-white">
           <dt>{T.totalLinea}</dt>
-          <dd>{formatearEuros(c.total)}</dd>
+          <dd>{c.total}</dd>
         </div>
       </dl>
 

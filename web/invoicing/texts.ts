@@ -130,6 +130,7 @@ export const TEXTOS_VISTA_PREVIA = {
   bancoPendiente: 'Datos bancarios pendientes de configurar',
 } as const;
 
-export function lineaIrpf(porcentaje: number): string {
-  return `IRPF (${String(porcentaje)}%):`;
+/** "IRPF (15%):", the percentage as the Spanish write it (15,5). */
+export function lineaIrpf(porcentaje: string): string {
+  return `IRPF (${porcentaje}%):`;
 }

@@ -11,8 +11,14 @@ describe('controlNifCorrecto', () => {
     ['NIE Z', 'Z1234567R', true],
     ['NIE with a wrong letter', 'X1234567T', false],
     ['CIF with a control digit', 'A58818501', true],
-    ['CIF with the same control as a letter', 'A5881850A', true],
+    ['a company (A) with its control as a letter', 'A5881850A', false],
     ['CIF of a public body with a letter', 'Q2826000H', true],
+    ['a public body (Q) with its control as a digit', 'Q28260008', false],
+    ['P, R, S, N and W take a letter', 'S2826000H', true],
+    ['so W does not take the digit', 'W28260008', false],
+    ['B and H take a digit', 'H28260008', true],
+    ['C, D, F, G, J, U and V take either: a digit', 'G28260008', true],
+    ['or a letter', 'G2826000H', true],
     ['CIF B12345674', 'B12345674', true],
     ['CIF with a wrong digit', 'B12345675', false],
     ['CIF with a wrong letter', 'Q2826000J', false],
@@ -34,6 +40,8 @@ describe('ibanCorrecto', () => {
     'IT60X0542811101000000123456',
     'PT50000201231234567890154',
     'NO9386011117947',
+    'ES0221000418450000000037',
+    'ES9821000418450000000055',
     'MT84MALT011000012345MTLCAST001S',
   ])('%s passes', (iban) => expect(ibanCorrecto(iban)).toBe(true));
 
@@ -43,5 +51,9 @@ describe('ibanCorrecto', () => {
     ['wrong check digits', 'DE88370400440532013000'],
     ['a wrong letter', 'GB29NWBL60161331926819'],
     ['check digits 00', 'NL00ABNA0417164300'],
+    // the three below pass the sum modulo 97 (00, 01 and 99 stand for 97, 98 and 02) but are never issued
+    ['check digits 00 that pass the sum', 'ES0021000418450000000073'],
+    ['check digits 01 that pass the sum', 'ES0121000418450000000055'],
+    ['check digits 99 that pass the sum', 'ES9921000418450000000037'],
   ])('%s fails', (_, iban) => expect(ibanCorrecto(iban)).toBe(false));
 });

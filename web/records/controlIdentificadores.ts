@@ -10,6 +10,12 @@ const NIE = /^([XYZ])(\d{7})([A-Z])$/;
 // among them and keep the format check alone.
 const CIF = /^([ABCDEFGHJNPQRSUVW])(\d{7})([0-9A-Z])$/;
 
+// The form of the CIF's control by its first letter: public bodies, foreign entities and
+// non-resident ones (N, P, Q, R, S, W) a letter; companies and some partnerships (A, B, E, H) a
+// digit; the others either.
+const CIF_CONTROL_LETRA = 'NPQRSW';
+const CIF_CONTROL_DIGITO = 'ABEH';
+
 function letraDni(numero: string): string {
   return LETRAS_DNI[Number(numero) % 23] ?? '';
 }
@@ -36,19 +42,25 @@ export function controlNifCorrecto(nif: string): boolean | null {
   if (nie) return nie[3] === letraDni(`${'XYZ'.indexOf(nie[1] ?? '')}${nie[2] ?? ''}`);
   const cif = CIF.exec(nif);
   if (cif) {
-    // Which of the two forms each kind of organisation uses is not told the same way by every
-    // source, so either is taken.
     const c = digitoControlCif(cif[2] ?? '');
-    return cif[3] === String(c) || cif[3] === LETRAS_CIF[c];
+    const letra = cif[1] ?? '';
+    const comoLetra = cif[3] === LETRAS_CIF[c];
+    const comoDigito = cif[3] === String(c);
+    if (CIF_CONTROL_LETRA.includes(letra)) return comoLetra;
+    if (CIF_CONTROL_DIGITO.includes(letra)) return comoDigito;
+    return comoLetra || comoDigito;
   }
   return null;
 }
 
 /**
- * ISO 13616 check of a compact, upper-cased IBAN of letters and digits: the first four characters
- * moved to the end, letters as 10 to 35, the whole number modulo 97 is 1.
+ * ISO 13616 check of a compact, upper-cased IBAN of letters and digits: check digits from 02 to 98
+ * (00, 01 and 99 are never issued, though they can pass the sum), and with the first four
+ * characters moved to the end, letters as 10 to 35, the whole number modulo 97 is 1.
  */
 export function ibanCorrecto(iban: string): boolean {
+  const control = Number(iban.slice(2, 4));
+  if (!/^\d\d$/.test(iban.slice(2, 4)) || control < 2 || control > 98) return false;
   let resto = 0;
   for (const caracter of iban.slice(4) + iban.slice(0, 4)) {
     const valor = Number.parseInt(caracter, 36);

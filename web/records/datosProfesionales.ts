@@ -72,6 +72,15 @@ const NIF = /^[A-Z0-9]{5,20}$/i;
 const CORREO = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
 const IBAN = /^[A-Z]{2}[0-9A-Z]{10,32}$/;
 
+/** The IBAN as checked: without blanks, upper-cased, and without the word "IBAN" that banks print before it. */
+function ibanParaComprobar(valor: unknown): string {
+  return textoDato(valor)
+    .trim()
+    .replace(/^IBAN[\s:]+/i, '')
+    .replace(/\s/g, '')
+    .toUpperCase();
+}
+
 /**
  * Warnings (NIF, e-mail, IBAN), the display names of the empty required fields, and completeness.
  * A NIF or IBAN of the right form is also checked by its control characters: a Spanish DNI, NIE or
@@ -85,7 +94,7 @@ export function validarDatosProfesionales(datos: unknown = {}): ValidacionDatosP
   else if (nif !== '' && controlNifCorrecto(nif.toUpperCase()) === false) avisos.push(AVISOS_DATOS_PROFESIONALES.nifControl);
   const correo = textoDato(d.correo).trim();
   if (correo !== '' && !CORREO.test(correo)) avisos.push(AVISOS_DATOS_PROFESIONALES.correo);
-  const iban = textoDato(d.iban).replace(/\s/g, '').toUpperCase();
+  const iban = ibanParaComprobar(d.iban);
   if (iban !== '' && !IBAN.test(iban)) avisos.push(AVISOS_DATOS_PROFESIONALES.iban);
   else if (iban !== '' && !ibanCorrecto(iban)) avisos.push(AVISOS_DATOS_PROFESIONALES.ibanControl);
   const faltantes = NOMBRES_OBLIGATORIOS.filter(([campo]) => textoDato(d[campo]).trim() === '').map(([, nombre]) => nombre);

@@ -11,10 +11,11 @@ import {
   normalizarFactura,
   normalizarFacturas,
   numeroDuplicado,
+  serieAgotada,
   seriesDeCopia,
   siguienteNumero,
 } from './facturas';
-import { formatearNumero, interpretarNumero, normalizarSerie, numeroValido } from './numeracion';
+import { formatearNumero, interpretarNumero, MAX_SECUENCIA as MAX, normalizarSerie, numeroValido } from './numeracion';
 
 const AHORA = new Date(2026, 2, 10, 9, 30);
 
@@ -86,7 +87,7 @@ describe('normalizarFactura(s)', () => {
     ['unknown fields stay', doc('a', 'R/001', { extra: [1] }), { extra: [1] }],
   ])('%s', (_, guardada, esperado) => expect(normalizarFactura(guardada)).toMatchObject(esperado));
 
-  it.each([1e21, 2.5, -4, 'x', Number.MAX_SAFE_INTEGER])('a sequence that cannot be counted on (%j) falls back to the number', (numeroSecuencial) => {
+  it.each([1e21, 2.5, -4, 'x', Number.MAX_SAFE_INTEGER + 1])('a sequence that cannot be counted on (%j) falls back to the number', (numeroSecuencial) => {
     expect(normalizarFactura(doc('a', 'R/004', { numeroSecuencial })).numeroSecuencial).toBe(4);
   });
 
@@ -128,7 +129,7 @@ describe('numbering', () => {
 
   it.each([
     ['R/001', true], ['r/7', true], [' F-2/12 ', true], ['12', false], ['R/', false], ['R/1a', false], ['Ñ/1', false],
-    ['R/9007199254740990', true], ['R/9007199254740991', false], ['R/99999999999999999999', false],
+    ['R/9007199254740991', true], ['R/9007199254740992', false], ['R/99999999999999999999', false],
   ])('numeroValido(%j) → %s', (texto, valido) => expect(numeroValido(texto)).toBe(valido));
 
   it.each([
@@ -142,12 +143,8 @@ describe('numbering', () => {
     ['a counter of 7 for F without documents', [], 'f', { F: 7 }, 'F/008'],
     ['series are independent', [doc('1', 'R/009')], 'F', {}, 'F/001'],
     ['counters that are not an object read as empty', [doc('1', 'R/002')], 'R', [5], 'R/003'],
-    ['a huge old number does not jam the series', [doc('1', 'R/99999999999999999999'), doc('2', 'R/004')], 'R', {}, 'R/005'],
-    ['after the highest number a document may take, the next one is exact', [doc('1', 'R/9007199254740990')], 'R', {}, 'R/9007199254740991'],
-    ['a counter in exponent form counts as absent', [doc('1', 'R/004')], 'R', { R: 1e21 }, 'R/005'],
-    ['so do negative, fractional, unsafe and odd counters', [], 'R', { R: -3 }, 'R/001'],
-    ['a fractional counter', [], 'R', { R: 2.5 }, 'R/001'],
-    ['a counter beyond the highest sequence', [], 'R', { R: Number.MAX_SAFE_INTEGER }, 'R/001'],
+    ['negative counters count as absent', [], 'R', { R: -3 }, 'R/001'],
+    ['so do fractional ones', [], 'R', { R: 2.5 }, 'R/001'],
     ['a counter written in digits', [], 'R', { R: '7' }, 'R/008'],
     ['an unusable stored sequence falls back to the number', [doc('1', 'R/004', { numeroSecuencial: 1e21 })], 'R', {}, 'R/005'],
   ])('siguienteNumero: %s', (_, facturas, serie, contadores, esperado) =>
@@ -156,9 +153,34 @@ describe('numbering', () => {
   it.each([
     ['lower counter raised', [doc('1', 'R/005'), doc('2', 'R/002')], { R: 3 }, { R: 5 }],
     ['higher counter kept', [doc('1', 'R/005')], { R: 9 }, { R: 9 }],
-    ['series without documents untouched, odd counters dropped', [doc('1', 'f/012')], { R: 2, X: 'raro', Y: 1e21, Z: 0 }, { R: 2, F: 12, Z: 0 }],
+    ['series without documents untouched, odd counters dropped', [doc('1', 'f/012')], { R: 2, X: 'raro', Y: 2.5, Z: 0 }, { R: 2, F: 12, Z: 0 }],
     ['digits only count as R', [doc('1', '004')], undefined, { R: 4 }],
   ])('historialDeSeries: %s', (_, facturas, contadores, esperado) => expect(historialDeSeries(facturas, contadores)).toEqual(esperado));
+
+  // A previous build could store numbers up to 2^53 - 1 and above: none is dropped or lowered, and
+  // a series at its last number proposes none.
+  it.each([
+    ['a document just below the bound: its last number is proposed', [doc('1', `R/${MAX - 1}`)], {}, `R/${MAX}`, false],
+    ['a document at the bound', [doc('1', `R/${MAX}`)], {}, '', true],
+    ['a document above it, beside a lower one', [doc('1', 'R/99999999999999999999'), doc('2', 'R/004')], {}, '', true],
+    ['a counter at the bound', [doc('1', 'R/004')], { R: MAX }, '', true],
+    ['a counter above it, as a number', [], { R: 1e21 }, '', true],
+    ['a counter above it, in digits', [], { R: '99999999999999999999' }, '', true],
+    ['another series is not held', [doc('1', `R/${MAX}`)], { F: 3 }, 'F/004', false],
+  ])('the numbering bound: %s', (_, facturas, contadores, siguiente, agotada) => {
+    const serie = siguiente.startsWith('F') ? 'F' : 'R';
+    expect(siguienteNumero(facturas, serie, contadores)).toBe(siguiente);
+    expect(serieAgotada(facturas, serie, contadores)).toBe(agotada);
+    if (agotada) expect(historialDeSeries(facturas, contadores).R).toBe(MAX);
+  });
+
+  it('the last number of a series can be saved, and its counter holds it', () => {
+    const r = guardarFactura([], { ...crearFactura(expediente, {}, AHORA), numero: `R/${MAX}` }, { R: MAX - 1 }, AHORA);
+    if (!r.ok) throw new Error(r.mensaje);
+    expect(r.factura.numeroSecuencial).toBe(MAX);
+    expect(r.historialSeries).toEqual({ R: MAX });
+    expect(siguienteNumero(r.facturas, 'R', r.historialSeries)).toBe('');
+  });
 
   it('numeroDuplicado compares the full text trimmed and upper-cased, ignoring the document itself', () => {
     const lista = [doc('a', 'R/007')];
@@ -178,7 +200,7 @@ describe('guardarFactura', () => {
   it.each([
     ['not series/slash/digits', 'R-7', [], MENSAJES_FACTURA.numeroNoValido],
     ['digits only', '12', [], MENSAJES_FACTURA.numeroNoValido],
-    ['beyond 2^53 - 2', 'R/9007199254740991', [], MENSAJES_FACTURA.numeroNoValido],
+    ['beyond the last number of a series', 'R/9007199254740992', [], MENSAJES_FACTURA.numeroDemasiadoAlto],
     ['another document has it', 'r/001', [doc('x', 'R/001')], MENSAJES_FACTURA.numeroDuplicado],
     ['format before duplicate', 'R/1a', [doc('x', 'R/1a')], MENSAJES_FACTURA.numeroNoValido],
   ])('fails: %s', (_, numero, facturas, mensaje) => {
@@ -202,10 +224,10 @@ describe('guardarFactura', () => {
   });
 
   it('a sequence that cannot be counted on is saved as the number of the document', () => {
-    const r = guardarFactura([], nueva('R/9', { numeroSecuencial: 1e21 }), { R: 1e21 }, AHORA);
+    const r = guardarFactura([], nueva('R/9', { numeroSecuencial: 1e21 }), { F: 2 }, AHORA);
     if (!r.ok) throw new Error(r.mensaje);
     expect(r.factura.numeroSecuencial).toBe(9);
-    expect(r.historialSeries).toEqual({ R: 9 });
+    expect(r.historialSeries).toEqual({ R: 9, F: 2 });
   });
 
   it('saving a stored id replaces it in place and keeps guardadaEn; the list given is not changed', () => {
@@ -235,7 +257,7 @@ describe('restore readers', () => {
     ['an older backup never lowers a counter', { seriesFacturacion: { R: 3, F: 9 } }, [doc('x', 'R/005')], { R: 50, P: 1 }, { R: 50, F: 9, P: 1 }],
     ['no counters in the backup: the current ones raised', {}, [doc('x', 'R/060')], { R: 50 }, { R: 60 }],
     ['odd counters in the backup', { seriesFacturacion: 'x' }, [], { R: 2 }, { R: 2 }],
-    ['counters that cannot be counted on are left out', { seriesFacturacion: { R: 1e21, F: 3 } }, [], { P: -1 }, { F: 3 }],
+    ['counters that are not whole numbers are left out, one above the bound held at it', { seriesFacturacion: { R: 1e21, F: 3 } }, [], { P: -1 }, { R: MAX, F: 3 }],
   ])('seriesDeCopia: %s', (_, copia, restauradas, actuales, esperado) =>
     expect(seriesDeCopia(copia, restauradas, actuales)).toEqual(esperado));
 });

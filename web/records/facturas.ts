@@ -2,7 +2,17 @@ import { type DatosProfesionales, normalizarDatosProfesionales } from './datosPr
 import { normalizarExpediente } from './expediente';
 import { type Calculos, calcularImportes } from './importes';
 import { esObjeto, textoGuardado } from './lectores';
-import { claveNumero, formatearNumero, interpretarNumero, normalizarSerie, numeroValido, secuenciaUsable } from './numeracion';
+import {
+  claveNumero,
+  formaNumeroValida,
+  formatearNumero,
+  interpretarNumero,
+  MAX_SECUENCIA,
+  normalizarSerie,
+  numeroValido,
+  secuenciaAcotada,
+  secuenciaUsable,
+} from './numeracion';
 
 // Receipts and invoices: one record per issued document, made from a course file (the centre is
 // the client) and the issuer data, numbered within its series. The series counters hold the
@@ -16,6 +26,9 @@ export const TEXTO_EXENCION =
 export const MENSAJES_FACTURA = {
   numeroNoValido: 'Indica un número válido con el formato R/001.',
   numeroDuplicado: 'Ya existe otro documento con ese número completo.',
+  numeroDemasiadoAlto: `Indica un número que no pase de ${MAX_SECUENCIA} dentro de su serie.`,
+  serieAgotada: (serie: string) =>
+    `La serie ${serie} ya ha llegado a su último número (${serie}/${MAX_SECUENCIA}). Elige otra serie para este documento.`,
 } as const;
 
 const CAMPOS_CLIENTE = [
@@ -128,11 +141,12 @@ export function crearFactura(expediente: unknown = {}, datos: unknown = {}, ahor
 }
 
 /**
- * A document's sequence: its `numeroSecuencial` when that can be counted on and is not 0, else the
- * number of its `numero` when that can; 0 when neither can.
+ * A document's sequence: its `numeroSecuencial` when that is an exact number other than 0, else
+ * the number of its `numero`, held at the last number a series can issue when it is above it; 0
+ * when neither is a number.
  */
 function secuenciaDe(numeroSecuencial: unknown, numero: unknown): number {
-  return secuenciaUsable(numeroSecuencial) || secuenciaUsable(interpretarNumero(numero).numero) || 0;
+  return secuenciaUsable(numeroSecuencial) || secuenciaAcotada(interpretarNumero(numero).numero) || 0;
 }
 
 /** One party of a stored document over its empty record, its known fields read as text. */
@@ -171,18 +185,19 @@ export function normalizarFacturas(valor: unknown): Factura[] {
 }
 
 function contador(valor: unknown): number {
-  return secuenciaUsable(valor) ?? 0;
+  return secuenciaAcotada(valor) ?? 0;
 }
 
 /**
- * The counters that can be counted on, as numbers; one that cannot (1e21, -1, "raro", or a map
- * that is not an object) counts as absent, so no series proposes a number it cannot write.
+ * The counters that can be counted on, as numbers, one above the last number a series can issue
+ * held at it (never dropped: the series would start again); one that is not a whole number (-1,
+ * 2.5, "raro", or a map that is not an object) counts as absent.
  */
 function contadoresUsables(contadores: unknown): ContadoresSeries {
   if (!esObjeto(contadores)) return {};
   return Object.fromEntries(
     Object.entries(contadores).flatMap(([serie, valor]) => {
-      const n = secuenciaUsable(valor);
+      const n = secuenciaAcotada(valor);
       return n === null ? [] : [[serie, n]];
     }),
   );
@@ -193,7 +208,6 @@ export function historialDeSeries(facturas: unknown, contadores: unknown = {}): 
   const resultado = contadoresUsables(contadores);
   for (const factura of normalizarFacturas(facturas)) {
     const serie = normalizarSerie(factura.serie.trim() !== '' ? factura.serie : interpretarNumero(factura.numero).serie);
-    // an old number too large to count on exactly would jam its series: it is not counted
     const numero = secuenciaDe(factura.numeroSecuencial, factura.numero);
     if (numero === 0) continue;
     resultado[serie] = Math.max(contador(resultado[serie]), numero);
@@ -201,10 +215,23 @@ export function historialDeSeries(facturas: unknown, contadores: unknown = {}): 
   return resultado;
 }
 
-/** The next full number of a series: one above the highest ever used, never a gap left by a deletion. */
+function ultimoUsado(facturas: unknown, serie: string, contadores: unknown): number {
+  return contador(historialDeSeries(facturas, contadores)[serie]);
+}
+
+/** True when the series has used its last number: no new document can be numbered in it. */
+export function serieAgotada(facturas: unknown, serie: unknown, contadores: unknown): boolean {
+  return ultimoUsado(facturas, normalizarSerie(serie), contadores) >= MAX_SECUENCIA;
+}
+
+/**
+ * The next full number of a series: one above the highest ever used, never a gap left by a
+ * deletion; empty once the series has used its last number (`serieAgotada`).
+ */
 export function siguienteNumero(facturas: unknown, serie: unknown, contadores: unknown): string {
   const s = normalizarSerie(serie);
-  return formatearNumero(s, contador(historialDeSeries(facturas, contadores)[s]) + 1);
+  const ultimo = ultimoUsado(facturas, s, contadores);
+  return ultimo >= MAX_SECUENCIA ? '' : formatearNumero(s, ultimo + 1);
 }
 
 /** True when a document other than the one with `id` has that full number (R/07 and R/007 differ). */
@@ -231,7 +258,10 @@ export function guardarFactura(
   ahora: Date = new Date(),
   azar: () => number = Math.random,
 ): ResultadoGuardarFactura {
-  if (!numeroValido(factura.numero)) return { ok: false, mensaje: MENSAJES_FACTURA.numeroNoValido };
+  if (!numeroValido(factura.numero)) {
+    const mensaje = formaNumeroValida(factura.numero) ? MENSAJES_FACTURA.numeroDemasiadoAlto : MENSAJES_FACTURA.numeroNoValido;
+    return { ok: false, mensaje };
+  }
   if (numeroDuplicado(facturas, factura.numero, factura.id)) return { ok: false, mensaje: MENSAJES_FACTURA.numeroDuplicado };
   const momento = ahora.toISOString();
   const serie = normalizarSerie(interpretarNumero(factura.numero).serie || factura.serie);

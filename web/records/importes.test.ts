@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { calcularImportes, formatearEuros, parsearImporte, textoImporte } from './importes';
+import { calcularImportes, formatearCantidad, formatearCentimos, formatearEuros, formatearPrecio, parsearImporte, textoImporte, textosImportes } from './importes';
 
 describe('parsearImporte', () => {
   it.each([
@@ -89,7 +89,56 @@ describe('formatearEuros', () => {
     ['-0,001', '0,00 €'],
     ['texto', '0,00 €'],
     [0.005, '0,01 €'],
+    [99999.995, '100.000,00 €'],
   ])('%j → %s', (valor, esperado) => expect(formatearEuros(valor)).toBe(esperado.replace(' ', '\u00a0')));
+
+  it('writes what the es-ES currency format writes, for amounts a double holds exactly', () => {
+    const formato = new Intl.NumberFormat('es-ES', { style: 'currency', currency: 'EUR', minimumFractionDigits: 2, maximumFractionDigits: 2 });
+    const centimos = [0, 1, 99, 100, 99_999, 123_456, 999_999, 1_000_000, -1_234_567, 10 ** 12 + 5];
+    for (const c of centimos) expect(formatearEuros(c / 100)).toBe(formato.format(c / 100));
+  });
+
+  it('above 10^14 € the cents are those worked out, not those of the nearest double', () => {
+    // 16-digit cents: the nearest double of 1234567890123456,7 is 1234567890123456,75 and of the
+    // cents 12345678901234567 is 12345678901234568
+    const linea = textosImportes({ horas: '1', precioHora: '123.456.789.012.345,67', aplicarRetencion: false });
+    expect(linea.subtotal).toBe('123.456.789.012.345,67\u00a0€');
+    expect(linea.total).toBe('123.456.789.012.345,67\u00a0€');
+    expect(formatearCentimos(12_345_678_901_234_567n)).toBe('123.456.789.012.345,67\u00a0€');
+  });
+});
+
+describe('prices, hours and percentages on the documents', () => {
+  it.each([
+    ['12,125', '12,125 €'],
+    ['12,5', '12,50 €'],
+    [12, '12,00 €'],
+    ['12,1000', '12,10 €'],
+    ['0,12345', '0,1235 €'],
+    ['1.500', '1500,00 €'],
+    ['-3', '0,00 €'],
+  ])('price %j shows as %s', (valor, texto) => expect(formatearPrecio(valor)).toBe(texto.replace(' ', '\u00a0')));
+
+  it.each([
+    ['1,5', '1,5'],
+    [1.5, '1,5'],
+    ['4', '4'],
+    ['12,125', '12,125'],
+    ['1.200', '1200'],
+    ['12.000', '12.000'],
+    ['texto', '0'],
+  ])('hours or percentage %j show as %s', (valor, texto) => expect(formatearCantidad(valor)).toBe(texto));
+
+  it('each line reads as the product of what it shows: 4 h at 12,125 € is 48,50 €', () => {
+    expect(textosImportes({ horas: '4', precioHora: '12,125', aplicarRetencion: true, porcentajeRetencion: '15' })).toEqual({
+      horas: '4',
+      precioHora: '12,125\u00a0€',
+      porcentajeRetencion: '15',
+      subtotal: '48,50\u00a0€',
+      retencion: '7,28\u00a0€',
+      total: '41,22\u00a0€',
+    });
+  });
 });
 
 describe('textoImporte', () => {

@@ -3,23 +3,38 @@
 const NUMERO_COMPLETO = /^([A-Z0-9_-]+)\/(\d+)$/i;
 
 /**
- * The highest sequence a document may take, 2^53 - 2: the number after it is still an exact
- * integer in a double, so counting on from any saved number never rounds or repeats.
+ * The last number a series can issue, 2^53 - 1: every number up to it is an exact integer in a
+ * double, so counting up to it never rounds or repeats.
  */
-export const MAX_SECUENCIA = Number.MAX_SAFE_INTEGER - 1;
+export const MAX_SECUENCIA = Number.MAX_SAFE_INTEGER;
 
-function secuenciaExacta(digitos: string): boolean {
-  return BigInt(digitos) <= BigInt(MAX_SECUENCIA);
+const MAX_EXACTO = BigInt(MAX_SECUENCIA);
+
+/** A whole number from 0 up, given as a number or as a text of digits, exactly; anything else (2.5, -3, "7a") gives null. */
+function enteroGuardado(valor: unknown): bigint | null {
+  if (typeof valor === 'number') {
+    if (valor === Number.POSITIVE_INFINITY) return MAX_EXACTO + 1n;
+    return Number.isInteger(valor) && valor >= 0 ? BigInt(valor) : null;
+  }
+  const texto = typeof valor === 'string' ? valor.trim() : '';
+  return /^\d+$/.test(texto) ? BigInt(texto) : null;
+}
+
+/** A stored sequence as it stands, when it is a whole number up to MAX_SECUENCIA; else null. */
+export function secuenciaUsable(valor: unknown): number | null {
+  const n = enteroGuardado(valor);
+  return n !== null && n <= MAX_EXACTO ? Number(n) : null;
 }
 
 /**
- * A stored sequence or counter that can be counted on: a whole number from 0 to MAX_SECUENCIA,
- * given as a number or as a text of digits; anything else (1e21, 2.5, -3, "7a") gives null.
+ * A stored counter or document number that can be counted on: a whole number, one above
+ * MAX_SECUENCIA held at it (an older build could store such numbers: never dropped, so a series
+ * is never lowered); anything else gives null.
  */
-export function secuenciaUsable(valor: unknown): number | null {
-  const texto = typeof valor === 'string' ? valor.trim() : '';
-  const n = typeof valor === 'number' ? valor : /^\d+$/.test(texto) ? Number(texto) : Number.NaN;
-  return Number.isInteger(n) && n >= 0 && n <= MAX_SECUENCIA ? n : null;
+export function secuenciaAcotada(valor: unknown): number | null {
+  const n = enteroGuardado(valor);
+  if (n === null) return null;
+  return n > MAX_EXACTO ? MAX_SECUENCIA : Number(n);
 }
 
 /** Series code: trimmed, upper-cased, only A–Z, 0–9, "_" and "-", at most ten; "R" when nothing is left. */
@@ -46,13 +61,22 @@ export function interpretarNumero(texto: unknown): NumeroInterpretado {
   return { serie: '', numero: 0 };
 }
 
+function digitosNumero(texto: unknown): string | null {
+  return NUMERO_COMPLETO.exec(String(texto ?? '').trim())?.[2] ?? null;
+}
+
+/** Series, slash and digits, and nothing else, whatever the digits. */
+export function formaNumeroValida(texto: unknown): boolean {
+  return digitosNumero(texto) !== null;
+}
+
 /**
- * Series, slash, digits and nothing else. A sequence beyond MAX_SECUENCIA is refused too: the next
- * number could not be counted exactly from it, and its series would propose the same number for ever.
+ * Series, slash, digits and nothing else, and a sequence no higher than MAX_SECUENCIA: beyond it
+ * the numbers could not be counted exactly.
  */
 export function numeroValido(texto: unknown): boolean {
-  const completo = NUMERO_COMPLETO.exec(String(texto ?? '').trim());
-  return completo !== null && secuenciaExacta(completo[2] ?? '');
+  const digitos = digitosNumero(texto);
+  return digitos !== null && secuenciaUsable(digitos) !== null;
 }
 
 /** The full number: the series code, a slash and at least three digits, never in exponent form; below 1 counts as 1. */

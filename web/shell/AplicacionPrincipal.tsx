@@ -1,5 +1,6 @@
 import { TriangleAlert } from 'lucide-react';
-import { lazy, Suspense, useCallback, useEffect, useRef, useState } from 'react';
+import { type ChangeEvent, lazy, Suspense, useCallback, useEffect, useRef, useState } from 'react';
+import { flushSync } from 'react-dom';
 import { useDerivadosCurso } from '../course/useDerivadosCurso';
 import { crearManejadoresDocumentos } from '../documents/manejadores';
 import { NOMBRES_ARCHIVO, nombreArchivoDocumento } from '../documents/nombreArchivo';
@@ -57,18 +58,23 @@ export function AplicacionPrincipal({
 
   // The records that only other screens show are read once the first frame is painted, or at once
   // when something needs them sooner, in the same update as the end of `pendientes`: never written
-  // before they are read, and written right after.
+  // before they are read, and written back once the changes pause, in a task of their own (a
+  // profile with its photo and a year of invoices take longer to serialise than to read). The
+  // update is drawn before the read returns, so no later task (a click, a backup, a screen's first
+  // copy) can meet the empty forms that stood in for them; a caller that started the read takes the
+  // records it returns, since its own display is still the one before.
   const cargaPendiente = useRef(registrosDiferidos);
   const completarCarga = useCallback((): RegistrosDiferidos | null => {
     const cargar = cargaPendiente.current;
     if (!cargar) return null;
     cargaPendiente.current = null;
     const registros = cargar();
-    guardarAlMostrar();
-    setEstado((e) => ({ ...e, ...registros }));
-    setPendientes(NINGUNO);
+    flushSync(() => {
+      setEstado((e) => ({ ...e, ...registros }));
+      setPendientes(NINGUNO);
+    });
     return registros;
-  }, [guardarAlMostrar]);
+  }, []);
   useEffect(
     () =>
       trasPintar(() => {
@@ -94,7 +100,11 @@ export function AplicacionPrincipal({
   const fijos = useManejadoresFijos(actuales);
   // The follow-up form reads its record through this one while it is drawn: this display's own.
   const panel = { ...fijos, obtenerSeguimientoAlumno: actuales.obtenerSeguimientoAlumno };
-  const copia = crearManejadoresCopia(estado, cambiar);
+  // Backups are built and checked on the stored records as they stand now, read first if need be.
+  const copiaActual = () => {
+    const registros = completarCarga();
+    return crearManejadoresCopia(registros ? { ...estado, ...registros } : estado, cambiar);
+  };
   const abrir = (destino: Pantalla) => () => {
     completarCarga();
     setPantalla(destino);
@@ -109,14 +119,8 @@ export function AplicacionPrincipal({
   const herramientas = useManejadoresFijos({
     importarInforme: fijos.importarInforme,
     ...crearManejadoresDocumentos(estado, abrirVistaPrevia),
-    exportarCopiaSeguridad: () => {
-      const registros = completarCarga();
-      (registros ? crearManejadoresCopia({ ...estado, ...registros }, cambiar) : copia).exportarCopiaSeguridad();
-    },
-    importarCopiaSeguridad: (evento: Parameters<typeof copia.importarCopiaSeguridad>[0]) => {
-      completarCarga();
-      copia.importarCopiaSeguridad(evento);
-    },
+    exportarCopiaSeguridad: () => copiaActual().exportarCopiaSeguridad(),
+    importarCopiaSeguridad: (evento: ChangeEvent<HTMLInputElement>) => copiaActual().importarCopiaSeguridad(evento),
     abrirCentrosFormacion: abrir('centros'),
     abrirPerfilDocente: abrir('perfilDocente'),
     abrirDatosPersonales: abrir('datosPersonales'),
