@@ -16,8 +16,9 @@ constexpr const char* kCounterScript =
     "(() => { let seen = 0; addEventListener('keydown', () => { seen += 1; }, true);"
     " globalThis.morquilKeysSeen = () => seen; })();";
 constexpr const char* kReadCount = "morquilKeysSeen()";
-// Past this, held events go on whatever the page's count says: a slow page is better than a
-// window that seems to ignore clicks.
+// Past this without a further key seen, held events go on whatever the page's count says: a slow
+// page is better than a window that seems to ignore clicks. A page still taking its keys, however
+// slowly, is waited for: giving up on it would put its last keys in the field the click focuses.
 constexpr gint64 kWaitLimitUs = 1'000'000;
 constexpr guint kAskAgainMs = 4;
 constexpr std::size_t kRecentKeys = 64;
@@ -82,7 +83,9 @@ gboolean InputOrdering::on_event(GtkWidget*, GdkEvent* event) {
 }
 
 void InputOrdering::on_load(WebKitWebView*, WebKitLoadEvent event) {
-    if (event == WEBKIT_LOAD_COMMITTED) order_.on_page_loaded();
+    if (event != WEBKIT_LOAD_COMMITTED) return;
+    order_.on_page_loaded();
+    last_count_ = 0;
 }
 
 void InputOrdering::ask_page() {
@@ -115,7 +118,10 @@ void InputOrdering::on_count(std::uint64_t seen, bool answered) {
     if (!answered) {
         order_.give_up(order_.keys_sent());  // no counter in this page: nothing to wait for
     } else if (!order_.on_page_count(seen)) {
-        if (g_get_monotonic_time() - waiting_since_us_ < kWaitLimitUs) {
+        const gint64 now = g_get_monotonic_time();
+        if (seen > last_count_) waiting_since_us_ = now;  // the page is still at work on them
+        last_count_ = seen;
+        if (now - waiting_since_us_ < kWaitLimitUs) {
             retry_ = g_timeout_add(kAskAgainMs, &InputOrdering::ask_again, this);
             return;
         }

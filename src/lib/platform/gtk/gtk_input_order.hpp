@@ -58,7 +58,8 @@ private:
     std::deque<Held> held_;
     std::deque<KeyStamp> recent_keys_;
     GObjectPtr<GCancellable> cancel_;
-    gint64 waiting_since_us_ = 0;  // when the held events began to wait for the page's count
+    gint64 waiting_since_us_ = 0;  // when the page last showed progress to the held events
+    std::uint64_t last_count_ = 0;  // the page's count at its last answer
     guint retry_ = 0;
     bool asking_ = false;
     bool replaying_ = false;
