@@ -110,8 +110,8 @@ describe('generarInformeIndividualizado', () => {
     ).toEqual([
       { entera: true, cabeza: true, filas: ['MF1'] },
       { entera: true, cabeza: false, filas: ['MF2', 'UF2.1'] },
-      { entera: false, cabeza: false, filas: ['UF2.2', 'UF2.3', 'MF3'] },
-      { entera: true, cabeza: false, filas: ['MF4', 'UF4.1'] },
+      { entera: false, cabeza: false, filas: ['UF2.2', 'UF2.3'] },
+      { entera: true, cabeza: false, filas: ['MF3', 'MF4', 'UF4.1'] },
     ]);
     expect(tablas.map((t) => t.classList.contains('siguiente'))).toEqual([false, true, true, true]);
     // The same hidden rows in every table: the head and each column's texts under its cells' class.

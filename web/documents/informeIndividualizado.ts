@@ -31,8 +31,9 @@ ${estiloBandaLogos(12)}
 .tabla-oficial td.mf-cell { text-align: left; font-weight: 800; white-space: nowrap; overflow: hidden; text-overflow: ellipsis; }
 .tabla-oficial td.uf-cell { text-align: left; padding-left: 14px; white-space: nowrap; overflow: hidden; text-overflow: ellipsis; }
 .tabla-oficial td.resultado { white-space: pre-line; font-weight: 800; }
-/* A table that follows another lays its top border over the bottom border of the one before. */
-.tabla-oficial.siguiente { margin-top: -1px; }
+/* A table that follows another draws no top border: the bottom border of the one before is the line
+   between them (laid over each other, the two borders fall on different pixel rows at some places). */
+.tabla-oficial.siguiente { border-top-style: hidden; }
 .tabla-oficial tr.medida > td, .tabla-oficial tr.medida > th { height: 0; padding-top: 0; padding-bottom: 0; border-top-style: none; border-bottom-style: none; line-height: 0; visibility: hidden; }
 .pie-oficial { margin-top: 8px; padding-top: 5px; border-top: 1px solid #999; font-size: 6.5px; line-height: 1.15; color: #222; }
 .pie-oficial div { margin-bottom: 3px; }
@@ -168,8 +169,9 @@ interface Tramo {
 }
 
 // The print engine breaks a table between any two rows (even inside a row) and keeps no two rows
-// together, so the marks are written as a run of tables: a module's heading row and its first unit,
-// and the head with the first row, are each a table in a block that is not split.
+// together, so the marks are written as a run of tables: a module's heading row with its first unit
+// and the row before it, and the head with the first row, are each a table in a block that is not
+// split; the other rows follow in tables that may break.
 function tramos(filas: FilaNotas[]): Tramo[] {
   const lista: Tramo[] = [];
   for (let i = 0; i < filas.length; ) {
@@ -179,7 +181,13 @@ function tramos(filas: FilaNotas[]): Tramo[] {
     const juntas = cadena.length > 1 || lista.length === 0;
     const previo = lista.at(-1);
     if (!juntas && previo && !previo.juntas) previo.filas.push(...cadena);
-    else lista.push({ filas: cadena, juntas });
+    else if (juntas && previo && !previo.juntas) {
+      // Each table lays out the hidden measure rows again: taking the row before the heading into
+      // the kept table spares one table a module.
+      cadena.unshift(...previo.filas.splice(-1));
+      if (previo.filas.length === 0) lista.pop();
+      lista.push({ filas: cadena, juntas });
+    } else lista.push({ filas: cadena, juntas });
     i = fin + 1;
   }
   return lista;
