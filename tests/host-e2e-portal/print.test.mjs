@@ -268,6 +268,28 @@ function ultimasLineas(pdf, cuantas) {
 }
 
 /**
+ * The thickness in pixels at 200 dpi of each dark line across most of the page's width: one border
+ * is 2 or 3 pixels, two borders that should lie on each other but do not are more.
+ */
+function grosoresDeLineas(pdf, pagina) {
+  const base = join(tmpdir(), `morquil-lineas-${process.pid}`);
+  execFileSync('pdftoppm', ['-r', '200', '-gray', '-singlefile', '-f', String(pagina), '-l', String(pagina), pdf, base]);
+  const pgm = readFileSync(`${base}.pgm`);
+  rmSync(`${base}.pgm`);
+  const [, ancho, alto] = /^P5\s+(\d+)\s+(\d+)\s+255\s/.exec(pgm.subarray(0, 40).toString('latin1')).map(Number);
+  const pixeles = pgm.subarray(pgm.length - ancho * alto);
+  const grosores = [];
+  let grosor = 0;
+  for (let y = 0; y < alto; y += 1) {
+    let oscuros = 0;
+    for (let x = 0; x < ancho; x += 1) if (pixeles[y * ancho + x] < 160) oscuros += 1;
+    if (oscuros > 0.6 * ancho) grosor += 1;
+    else if (grosor > 0) grosores.push(grosor), (grosor = 0);
+  }
+  return grosores;
+}
+
+/**
  * In the preview's frame: the left edges of the block cells of each marks table, and those of the
  * same rows laid out in one table of automatic widths, to compare.
  */
@@ -306,6 +328,11 @@ test('a marks table longer than a sheet ends no page with a module heading, in t
         if (lineas.includes(`MF${i + 1} · Módulo ${i + 1}`)) assert.ok(lineas.includes(`${primera.codigo} · ${primera.nombre}`), lineas.join(' | '));
       }
       if (lineas.includes('MÓDULO FORMATIVO')) assert.ok(lineas.includes('UF1.1 · Unidad 1 del módulo 1'), lineas.join(' | '));
+    }
+    // The tables join as one: no border between two of them is drawn twice over.
+    for (let pagina = 1; pagina <= informe.tamanos.length; pagina += 1) {
+      const grosores = grosoresDeLineas(salida, pagina);
+      assert.ok(grosores.length > 10 && grosores.every((g) => g <= 3), `page ${pagina}: ${grosores.join(' ')}`);
     }
     // The hidden rows that size the columns print nothing: each name once a student.
     assert.equal(informe.texto.match(/UF7\.2 · Unidad 2 del módulo 7/g)?.length, EXPEDIENTE_LARGO.alumnos.length);
