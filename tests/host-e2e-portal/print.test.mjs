@@ -242,3 +242,99 @@ test('the printed marks report labels each final by the mark it prints', { skip:
     assert.deepEqual(etiquetas, FINALES.map(([, etiqueta]) => etiqueta), informe.porPagina.map((l) => l.join(' ')).join('\n'));
   });
 });
+
+// Marks tables that run past one sheet: twelve modules of two units each. Each student's name takes
+// one line more than the one before, so the sheet's foot falls at another place of the table for each.
+const MODULOS_LARGOS = Array.from({ length: 12 }, (_, i) => ({
+  id: `mf${i + 1}`, codigo: `MF${i + 1}`, nombre: `Módulo ${i + 1}`, tieneUF: true, evaluacionesModulo: 0,
+  unidadesFormativas: [1, 2].map((u) => ({ id: `uf${u}`, codigo: `UF${i + 1}.${u}`, nombre: `Unidad ${u} del módulo ${i + 1}`, evaluaciones: 3 })),
+}));
+const EXPEDIENTE_LARGO = {
+  id: 'EXP/LARGO', nombreAula: 'Aula de módulos', certificado: 'Curso largo', modulos: MODULOS_LARGOS,
+  alumnos: Array.from({ length: 6 }, (_, k) => `ALUMNA ${k + 1}${' APELLIDO'.repeat(14 * k)}`),
+};
+const NOTAS_LARGAS = Object.fromEntries(EXPEDIENTE_LARGO.alumnos.flatMap((alumno) => MODULOS_LARGOS.flatMap((m) => m.unidadesFormativas.map((u) =>
+  [`EXP/LARGO__${alumno}__${m.id}__${u.id}`, { evaluaciones: { E1: '6', E2: '7', E3: '8' }, examenFinal1: '7', examenFinal2: '' }]))));
+
+/** The lowest line of text of each page of the PDF, its words in reading order. */
+function ultimasLineas(pdf, cuantas) {
+  return Array.from({ length: cuantas }, (_, i) => {
+    const xml = execFileSync('pdftotext', ['-bbox', '-f', String(i + 1), '-l', String(i + 1), pdf, '-'], { encoding: 'utf8' });
+    const palabras = [...xml.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)<\/word>/g)]
+      .map(([, x, arriba, abajo, texto]) => ({ x: Number(x), arriba: Number(arriba), abajo: Number(abajo), texto }));
+    const fondo = Math.max(...palabras.map((p) => p.abajo));
+    return palabras.filter((p) => p.abajo > fondo - 3).sort((a, b) => a.x - b.x).map((p) => p.texto).join(' ');
+  });
+}
+
+/**
+ * The thickness in pixels at 200 dpi of each dark line across most of the page's width: one border
+ * is 2 or 3 pixels, two borders that should lie on each other but do not are more.
+ */
+function grosoresDeLineas(pdf, pagina) {
+  const base = join(tmpdir(), `morquil-lineas-${process.pid}`);
+  execFileSync('pdftoppm', ['-r', '200', '-gray', '-singlefile', '-f', String(pagina), '-l', String(pagina), pdf, base]);
+  const pgm = readFileSync(`${base}.pgm`);
+  rmSync(`${base}.pgm`);
+  const [, ancho, alto] = /^P5\s+(\d+)\s+(\d+)\s+255\s/.exec(pgm.subarray(0, 40).toString('latin1')).map(Number);
+  const pixeles = pgm.subarray(pgm.length - ancho * alto);
+  const grosores = [];
+  let grosor = 0;
+  for (let y = 0; y < alto; y += 1) {
+    let oscuros = 0;
+    for (let x = 0; x < ancho; x += 1) if (pixeles[y * ancho + x] < 160) oscuros += 1;
+    if (oscuros > 0.6 * ancho) grosor += 1;
+    else if (grosor > 0) grosores.push(grosor), (grosor = 0);
+  }
+  return grosores;
+}
+
+/**
+ * In the preview's frame: the left edges of the block cells of each marks table, and those of the
+ * same rows laid out in one table of automatic widths, to compare.
+ */
+const COLUMNAS_DEL_INFORME = `
+  const doc = document.getElementById('vista-previa-iframe').contentDocument;
+  const bordes = (tabla) => [...tabla.querySelector('tbody tr:not(.medida) td.uf-cell').parentElement.children]
+    .map((c) => Math.round(c.getBoundingClientRect().left * 10) / 10);
+  const tablas = [...doc.querySelector('.pagina').querySelectorAll('table.tabla-oficial')];
+  const una = tablas[0].cloneNode(true);
+  una.querySelectorAll('tr.medida').forEach((f) => f.remove());
+  for (const t of tablas.slice(1)) una.tBodies[0].append(...[...t.querySelectorAll('tbody tr:not(.medida)')].map((f) => f.cloneNode(true)));
+  doc.querySelector('.pagina').append(una);
+  const enUna = bordes(una);
+  una.remove();
+  return JSON.stringify({ tablas: tablas.map(bordes), enUna });`;
+
+test('a marks table longer than a sheet ends no page with a module heading, in tables whose columns read as one', { skip: SIN_XDOTOOL }, async () => {
+  const claves = { morquil_expedientes: [EXPEDIENTE_LARGO], morquil_notas: NOTAS_LARGAS, morquil_expediente_activo: EXPEDIENTE_LARGO.id };
+  await conHostSembrado(claves, 'Aula de módulos', async (host, carpeta) => {
+    await abrirHerramienta(host, 'Documentación', 'Visualizar informe');
+    await esperar(host, "return document.getElementById('vista-previa-iframe')?.contentDocument?.body?.innerText.includes('ALUMNA 6')",
+      'the report in the preview');
+    const { tablas, enUna } = JSON.parse(await enPagina(host, COLUMNAS_DEL_INFORME));
+    assert.equal(enUna.length, 3 + 5);
+    for (const bordes of tablas) assert.deepEqual(bordes, enUna);
+
+    const salida = join(carpeta, 'Informe_EXP_LARGO.pdf');
+    const informe = await imprimir(host, salida, ['Down', 'Return']);
+    assert.ok(informe.tamanos.length >= 2 && informe.tamanos.every((t) => t === '842 × 595'), informe.info);
+    const finales = ultimasLineas(salida, informe.tamanos.length);
+    assert.deepEqual(finales.filter((l) => /^MF\d+ · Módulo \d+$/.test(l)), [], finales.join(' | '));
+    // A module heading prints on the page of its first unit, and the head on that of the first row.
+    for (const lineas of informe.porPagina) {
+      for (const [i, modulo] of MODULOS_LARGOS.entries()) {
+        const primera = modulo.unidadesFormativas[0];
+        if (lineas.includes(`MF${i + 1} · Módulo ${i + 1}`)) assert.ok(lineas.includes(`${primera.codigo} · ${primera.nombre}`), lineas.join(' | '));
+      }
+      if (lineas.includes('MÓDULO FORMATIVO')) assert.ok(lineas.includes('UF1.1 · Unidad 1 del módulo 1'), lineas.join(' | '));
+    }
+    // The tables join as one: no border between two of them is drawn twice over.
+    for (let pagina = 1; pagina <= informe.tamanos.length; pagina += 1) {
+      const grosores = grosoresDeLineas(salida, pagina);
+      assert.ok(grosores.length > 10 && grosores.every((g) => g <= 3), `page ${pagina}: ${grosores.join(' ')}`);
+    }
+    // The hidden rows that size the columns print nothing: each name once a student.
+    assert.equal(informe.texto.match(/UF7\.2 · Unidad 2 del módulo 7/g)?.length, EXPEDIENTE_LARGO.alumnos.length);
+  });
+});

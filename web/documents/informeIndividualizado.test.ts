@@ -5,6 +5,8 @@ import { TEXTOS_INFORME } from './texts';
 
 const parsear = (html: string) => new DOMParser().parseFromString(html, 'text/html');
 const textos = (celdas: Iterable<Element>) => [...celdas].map((c) => c.textContent ?? '');
+// The rows of the marks, without the hidden rows that size the columns.
+const FILAS = '.tabla-oficial tbody tr:not(.medida)';
 
 // One module by units (UF of 4 and 2 marks) and one module without units (count 3).
 const conUnidades = crearExpediente({
@@ -68,7 +70,7 @@ describe('generarInformeIndividualizado', () => {
   });
 
   it('writes a heading row per module by units, a row per unit and a row per other module', () => {
-    const filas = [...paginaDe(generarInformeIndividualizado(conUnidades, notas)).querySelectorAll('.tabla-oficial tbody tr')];
+    const filas = [...paginaDe(generarInformeIndividualizado(conUnidades, notas)).querySelectorAll(FILAS)];
     expect(filas).toHaveLength(4);
     const [cabeceraMf, uf1, uf2, mf2] = filas;
     expect(cabeceraMf!.children).toHaveLength(2);
@@ -82,6 +84,45 @@ describe('generarInformeIndividualizado', () => {
     expect(textos(uf2!.children)).toEqual(['UF--- \u00b7 Dos', '9,00', '—', '', '', '9,00', '8,00', '4,00', 'APTO (5,50)']);
     expect(textos(mf2!.children)).toEqual(['MF---- \u00b7 Sin unidades', '8,00', '7,00', '—', '', '7,50', '7,00', '—', 'APTO (7,15)\nNOTABLE']);
     expect(mf2!.lastElementChild?.className).toBe('resultado');
+  });
+
+  it('keeps the head with the first row and each module heading with its first unit, in tables of one set of columns', () => {
+    const unidades = (mf: string, k: number) =>
+      Array.from({ length: k }, (_, i) => crearUnidad({ id: `u${i}`, codigo: `${mf}.${i + 1}`, nombre: 'U', evaluaciones: 1 }));
+    const expediente = crearExpediente({
+      alumnos: ['ANA'],
+      modulos: [
+        crearModulo({ id: 'a', codigo: 'MF1', nombre: 'A', evaluacionesModulo: 2 }),
+        crearModulo({ id: 'b', codigo: 'MF2', nombre: 'B', tieneUF: true, unidadesFormativas: unidades('UF2', 3) }),
+        crearModulo({ id: 'c', codigo: 'MF3', nombre: 'C<largo>', evaluacionesModulo: 1 }),
+        crearModulo({ id: 'd', codigo: 'MF4', nombre: 'D', tieneUF: true, unidadesFormativas: unidades('UF4', 1) }),
+      ],
+    });
+    const pagina = paginaDe(generarInformeIndividualizado(expediente, { 'EXP/2026/1__ANA__a': entrada({ E1: '9,5' }, '7') }));
+    const tablas = [...pagina.querySelectorAll('table.tabla-oficial')];
+    const codigo = (f: Element) => f.children[0]?.textContent?.split(' ')[0];
+    expect(
+      tablas.map((t) => ({
+        entera: t.parentElement?.classList.contains('juntos'),
+        cabeza: t.querySelector('thead') !== null,
+        filas: [...t.querySelectorAll('tbody tr:not(.medida)')].map(codigo),
+      })),
+    ).toEqual([
+      { entera: true, cabeza: true, filas: ['MF1'] },
+      { entera: true, cabeza: false, filas: ['MF2', 'UF2.1'] },
+      { entera: false, cabeza: false, filas: ['UF2.2', 'UF2.3'] },
+      { entera: true, cabeza: false, filas: ['MF3', 'MF4', 'UF4.1'] },
+    ]);
+    expect(tablas.map((t) => t.classList.contains('siguiente'))).toEqual([false, true, true, true]);
+    // The same hidden rows in every table: the head and each column's texts under its cells' class.
+    const medidas = tablas.map((t) => [...t.querySelectorAll('tr.medida')].map((f) => f.outerHTML).join(''));
+    expect(new Set(medidas).size).toBe(1);
+    const [, , , nombresMf, nombresUf] = [...tablas[0]!.querySelectorAll('tr.medida')];
+    expect(nombresMf?.children[0]?.innerHTML).toBe('MF1 · A<br>MF2 · B<br>MF3 · C&lt;largo&gt;<br>MF4 · D');
+    expect(nombresUf?.children[0]?.className).toBe('uf-cell');
+    expect(nombresUf?.children[0]?.innerHTML).toBe('UF2.1 · U<br>UF2.2 · U<br>UF2.3 · U<br>UF4.1 · U');
+    expect([...nombresMf!.children].slice(1).map((c) => c.innerHTML)).toEqual(['9,50<br>—', '—<br>', '9,50<br>—', '7,00<br>—', '—', 'APTO (7,75)\nNOTABLE<br>Pendiente']);
+    expect(nombresMf?.lastElementChild?.className).toBe('resultado');
   });
 
   it('writes the header lines, the student table and the five footnotes', () => {
@@ -112,7 +153,7 @@ describe('generarInformeIndividualizado', () => {
     const doc = parsear(generarInformeIndividualizado({ ...conUnidades, alumnos: [] }, notas));
     expect(doc.querySelectorAll('div.pagina')).toHaveLength(1);
     expect(doc.querySelector('table.nombre-alumno td:last-child')?.textContent).toBe('Alumno/a pendiente de añadir');
-    const filas = [...doc.querySelectorAll('.tabla-oficial tbody tr')].filter((f) => f.children.length > 2);
+    const filas = [...doc.querySelectorAll(FILAS)].filter((f) => f.children.length > 2);
     for (const fila of filas) {
       const celdas = textos(fila.children).slice(1);
       expect(celdas.at(-1)).toBe('Pendiente');
@@ -127,7 +168,7 @@ describe('generarInformeIndividualizado', () => {
     const doc = parsear(generarInformeIndividualizado(sinListas, {}));
     expect(doc.querySelectorAll('div.pagina')).toHaveLength(1);
     expect(textos(doc.querySelectorAll('thead tr:nth-child(3) th'))).toEqual(['E1']);
-    expect(doc.querySelectorAll('.tabla-oficial tbody tr')).toHaveLength(0);
+    expect(doc.querySelectorAll(FILAS)).toHaveLength(0);
     expect(doc.querySelector('.logos-informe')).toBeNull();
   });
 
@@ -142,7 +183,7 @@ describe('generarInformeIndividualizado', () => {
   ])('%s', (_, modulo, marcas, esperado) => {
     const expediente = crearExpediente({ alumnos: ['ANA'], modulos: [crearModulo({ id: 'm', ...modulo })] });
     const doc = parsear(generarInformeIndividualizado(expediente, { 'EXP/2026/1__ANA__m': marcas }));
-    const fila = doc.querySelector('.tabla-oficial tbody tr')!;
+    const fila = doc.querySelector(FILAS)!;
     expect(fila.children[0]?.className).toBe('mf-cell');
     expect(textos(fila.children).slice(-4)).toEqual(esperado);
   });
@@ -158,7 +199,7 @@ describe('generarInformeIndividualizado', () => {
     const doc = parsear(
       generarInformeIndividualizado(expediente, { 'EXP/2026/1__ANA__u0__uf': entrada({}, '7'), 'EXP/2026/1__ANA__m0': entrada({}, '7') }),
     );
-    const [, unidad, modulo] = [...doc.querySelectorAll('.tabla-oficial tbody tr')].map((f) => textos(f.children).slice(1));
+    const [, unidad, modulo] = [...doc.querySelectorAll(FILAS)].map((f) => textos(f.children).slice(1));
     expect(unidad).toEqual(['', '—', '7,00', '—', 'APTO (7,00)\nNOTABLE']);
     expect(modulo).toEqual(unidad);
   });
