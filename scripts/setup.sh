@@ -9,7 +9,10 @@ modo="${1:-run}"
 paquetes_ejecucion=(
   build-essential cmake ninja-build pkg-config ca-certificates openssl
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libcurl4-openssl-dev libssl-dev libidn2-dev nlohmann-json3-dev
-  fonts-liberation2
+  # The faces the page and its printed documents name: the CV's and the documents' Arial, Helvetica
+  # and Times (Liberation), the generic families and the window's own widgets (DejaVu), emoji in
+  # the teacher's texts. Without DejaVu, fontconfig answers serif and sans-serif with a monospace face.
+  fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji
 )
 paquetes_pruebas=(
   libgtest-dev googletest

@@ -1,6 +1,6 @@
 // CV versions in the real window: the whole wizard on a stored profile with a photo, the PDF that
 // WebKit downloads into the Downloads folder read back, then the saved version renamed through
-// WebKit's own text prompt (typed with xdotool) and deleted through the native question; and one
+// the program's text prompt (typed with xdotool) and deleted through the native question; and one
 // export of a CV with a Romanian and Polish name, a 4:3 photo, a long summary and Word's bullets,
 // read back and drawn as pictures (pdftoppm) for a look.
 import assert from 'node:assert/strict';
@@ -107,6 +107,16 @@ describe('CV versions in the real window', () => {
       if (!SIN_XDOTOOL) {
         const renombrado = pulsarSinEsperar(host, 'Renombrar');
         await host.until(() => paginaDetenida(host), 'the text prompt');
+        const [caja] = await host.until(async () => {
+          const cajas = await host.dialogs();
+          return cajas.length ? cajas : null;
+        }, 'the prompt box');
+        // the program's own box, not the web view's "JavaScript - morquil://…" with English buttons
+        assert.deepEqual(
+          { title: caja.title, buttons: caja.buttons, text: caja.text, modal: caja.modal },
+          { title: 'Morquil', buttons: 'OkCancel', text: 'CV Madrid', modal: true },
+        );
+        // keys typed into the window go to its modal box, whose field holds the focus
         const ventana = spawnSync('xdotool', ['search', '--name', '^Morquil$'], { encoding: 'utf8' }).stdout.trim().split('\n')[0];
         spawnSync('xdotool', ['windowfocus', '--sync', ventana]);
         spawnSync('xdotool', ['key', '--clearmodifiers', 'ctrl+a']);

@@ -1,9 +1,10 @@
 // What a teacher types with real keys into the real window, under the desktop locales a Spanish
-// teacher may have. WebKit's date and month fields take their order and month names from the web
-// view's language, which followed the process locale: under C.UTF-8 or en_US.UTF-8 the invoice's
-// "Fecha" read 12/17/2026 and 5/3/2026 typed for 5 March was stored as 3 May. The window is Spanish
-// in any locale: day/month/year and Spanish month names, stored as the ISO texts. The CV review's
-// hours take a decimal comma in any locale, and an e-mail address keeps its accented domain.
+// teacher may have. WebKit's month fields take their order and month names from the web view's
+// language, which followed the process locale; its calendar pop-up follows the process locale
+// still (English, weeks from Sunday), so a click in a date or month field opens none. Days are
+// typed into a field of the page's own as día/mes/año, digit after digit: WebKit's date field kept
+// every digit in the day (15031978 left it at 31). Stored as the ISO texts in any locale. The CV
+// review's hours take a decimal comma in any locale, and an e-mail address keeps its accented domain.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
@@ -45,6 +46,7 @@ const asentado = async (host) => {
 /** Clicks the left of a field and types there with real keys. */
 async function pulsarCampo(host, control) {
   await enPagina(host, `(${control}).scrollIntoView({ block: 'center' }); return true`);
+  await asentado(host);
   xdotool('mousemove', ...(await puntoEnPantalla(host, control)), 'click', '1');
   await esperar(host, `return document.activeElement === (${control})`, 'the field to take the focus');
 }
@@ -55,13 +57,9 @@ async function teclearTexto(host, control, texto) {
   await esperar(host, `return (${control}).value === ${JSON.stringify(texto)}`, `«${texto}» in the field`);
 }
 
-/** Types into a date field from its first part (the day, or the month of a month field). */
-async function teclearFecha(host, control, ...pasos) {
+/** Types into a month field from its first part, the month, part by part. */
+async function teclearMes(host, control, ...pasos) {
   await pulsarCampo(host, control);
-  // the click opens the calendar, which takes the keys: closed, the keys go to the field
-  await asentado(host);
-  xdotool('key', 'Escape');
-  await pausa(PAUSA_ENTRE_TECLAS);
   for (const paso of pasos) {
     await asentado(host);
     if (paso.tecla) {
@@ -93,8 +91,7 @@ describe('dates in the real window', () => {
         await esperar(host, "return pulsar('Nuevo documento')", 'the invoicing screen');
         await esperar(host, "return !!campo('Fecha')", 'the invoice editor');
         await enPagina(host, `rellenar('Expediente de origen', ${JSON.stringify(expediente)}); return true`);
-        await teclearFecha(host, "campo('Fecha')", '05/03/2026');
-        await esperar(host, "return campo('Fecha').value === '2026-03-05'", 'the typed date');
+        await teclearTexto(host, "campo('Fecha')", '05/03/2026');
         await enPagina(host, "pulsar('Guardar documento'); return true");
         await esperarTexto(host, 'Vista previa de R/001');
         const [factura] = await guardado(host, 'morquil_facturas');
@@ -106,12 +103,28 @@ describe('dates in the real window', () => {
         await esperar(host, "todos('h2 button').find((b) => textoDe(b).startsWith('Experiencia docente')).click(); return true", 'the profile screen');
         await enPagina(host, "pulsar('Añadir experiencia docente'); return true");
         await esperar(host, "return !!campo('Fecha de inicio')", 'the record editor');
-        await teclearFecha(host, "campo('Fecha de inicio')", 'ago', { tecla: 'Right' }, '2026');
+        await teclearMes(host, "campo('Fecha de inicio')", 'ago', { tecla: 'Right' }, '2026');
         await esperar(host, "return campo('Fecha de inicio').value === '2026-08'", 'the typed month');
         await enPagina(host, "pulsar('Guardar registro'); return true");
         await esperar(host, "return JSON.parse(leerGuardado('morquil_perfil_docente')).experienciaDocente.length === 1", 'the record');
         assert.equal((await guardado(host, 'morquil_perfil_docente')).experienciaDocente[0].fechaInicio, '2026-08');
         assert.equal(await host.eval('return navigator.language'), 'es-ES');
+      } finally {
+        await terminarHost(host);
+      }
+    });
+
+    test(`under ${locale}: a date typed right after a click in the field is kept whole`, { skip }, async () => {
+      const host = await abrirHost({ ...freshHome(), LANG: locale, LC_ALL: locale });
+      try {
+        await esperarShell(host);
+        await abrirHerramienta(host, 'Centros y docencia', 'Perfil Docente');
+        await esperarTexto(host, 'Progreso del perfil');
+        // the separators come in as the digits reach them
+        await pulsarCampo(host, "campo('Fecha de nacimiento')");
+        xdotool('type', '--delay', '40', '15031978');
+        await esperar(host, "return campo('Fecha de nacimiento').value === '15/03/1978'", 'the typed birth date');
+        await esperar(host, "return JSON.parse(leerGuardado('morquil_perfil_docente')).informacionPersonal.fechaNacimiento === '1978-03-15'", 'the stored date');
       } finally {
         await terminarHost(host);
       }

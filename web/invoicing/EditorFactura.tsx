@@ -16,6 +16,7 @@ import { interpretarNumero, normalizarSerie } from '../records/numeracion';
 import type { Expediente } from '../records/tipos';
 import { Campo } from '../ui/Campo';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
+import { CampoFecha } from '../ui/CampoFecha';
 import { CAMPOS_EMISOR_EDITOR, CAMPOS_PAGO_EDITOR, TEXTOS_EDITOR as T } from './texts';
 import { VistaPreviaFactura } from './VistaPreviaFactura';
 
@@ -163,7 +164,7 @@ export function EditorFactura({
             )}
           </Campo>
           <Campo etiqueta={T.fecha}>
-            {(id) => <input id={id} type="date" className={claseCampo} value={borrador.fecha} onChange={(e) => cambiar({ fecha: e.target.value })} />}
+            {(id) => <CampoFecha id={id} className={claseCampo} valor={borrador.fecha} onCambio={(fecha) => cambiar({ fecha })} />}
           </Campo>
           <CampoImporte etiqueta={T.horas} valor={borrador.horas} onCambio={(horas) => cambiar({ horas })} />
           <CampoImporte etiqueta={T.precioHora} valor={borrador.precioHora} onCambio={(precioHora) => cambiar({ precioHora })} />

@@ -186,7 +186,7 @@ describe('Facturacion: edit and duplicate', { timeout: 30_000 }, () => {
     await usuario.click(accion('duplicar', 'F/002'));
     expect(screen.getByRole('heading', { name: E.nuevo })).toBeInTheDocument();
     expect(campo(E.numero)).toHaveValue('F/010');
-    expect(campo(E.fecha)).toHaveValue('2025-11-20');
+    expect(campo(E.fecha)).toHaveValue('20/11/2025');
     await usuario.click(boton(E.guardarDocumento));
     expect(estado.facturas[0]).toMatchObject({ numero: 'F/010', fecha: '2025-11-20' });
     expect(estado.facturas[0]?.id).not.toBe('a');

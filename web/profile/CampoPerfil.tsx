@@ -1,6 +1,7 @@
 import { useId } from 'react';
 import { textoGuardado } from '../records/lectores';
 import { CampoDecimal } from '../ui/CampoDecimal';
+import { CampoFecha } from '../ui/CampoFecha';
 import { atributosEntrada } from '../ui/tipoEntrada';
 import type { CampoPantalla } from './secciones';
 import { TEXTOS_PERFIL_DOCENTE as T } from './texts';
@@ -54,6 +55,9 @@ export function CampoPerfil({ campo, valores, onCambio }: Props) {
         onTexto={(t) => onCambio(campo.nombre, t)}
       />
     );
+  } else if (campo.tipo === 'date') {
+    const { value: _, ...resto } = comunes;
+    control = <CampoFecha {...resto} valor={texto} onCambio={(t) => onCambio(campo.nombre, t)} />;
   } else if (campo.tipo === 'textarea') {
     control = <textarea {...comunes} rows={3} className={`${claseCampo} resize-y`} onChange={(e) => onCambio(campo.nombre, e.target.value)} />;
   } else if (campo.tipo === 'select') {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/closing.hpp"
@@ -273,13 +274,27 @@ gboolean Host::on_script_message(JSCValue* value, WebKitScriptMessageReply* repl
 
 gboolean Host::on_script_dialog(WebKitScriptDialog* dialog) {
     const auto type = webkit_script_dialog_get_dialog_type(dialog);
-    if (type != WEBKIT_SCRIPT_DIALOG_CONFIRM && type != WEBKIT_SCRIPT_DIALOG_ALERT) return FALSE;  // prompt stays WebKit's
+    const std::string& title = app_.context().package.name;
+    if (type == WEBKIT_SCRIPT_DIALOG_PROMPT) {
+        // The web view's own prompt reads "JavaScript - " and the page's address, with English
+        // buttons: the program's box instead, titled and labelled like its questions.
+        webkit_script_dialog_ref(dialog);
+        const gchar* initial = webkit_script_dialog_prompt_get_default_text(dialog);
+        dialogs_->show_prompt(title, webkit_script_dialog_get_message(dialog), initial ? initial : "",
+                              [dialog](std::optional<std::string> text) {
+                                  if (text) webkit_script_dialog_prompt_set_text(dialog, text->c_str());
+                                  webkit_script_dialog_close(dialog);
+                                  webkit_script_dialog_unref(dialog);
+                              });
+        return TRUE;
+    }
+    if (type != WEBKIT_SCRIPT_DIALOG_CONFIRM && type != WEBKIT_SCRIPT_DIALOG_ALERT) return FALSE;
     framework::MessageBox box;
     box.message = webkit_script_dialog_get_message(dialog);
     box.buttons = type == WEBKIT_SCRIPT_DIALOG_CONFIRM ? framework::MessageButtons::yes_no : framework::MessageButtons::ok;
     webkit_script_dialog_ref(dialog);
     // The page waits until the question is answered; closing it counts as "no".
-    dialogs_->show_message(std::move(box), app_.context().package.name, [dialog, type](const std::string& answer) {
+    dialogs_->show_message(std::move(box), title, [dialog, type](const std::string& answer) {
         if (type == WEBKIT_SCRIPT_DIALOG_CONFIRM) webkit_script_dialog_confirm_set_confirmed(dialog, answer == "Yes");
         webkit_script_dialog_close(dialog);
         webkit_script_dialog_unref(dialog);

@@ -128,11 +128,13 @@ private:
     json dialog_list() const {
         json list = json::array();
         for (const auto& [number, box] : dialogs_.open_boxes()) {
-            list.push_back({{"id", number},
-                            {"title", box.title},
-                            {"message", box.message},
-                            {"buttons", box.buttons},
-                            {"modal", gtk_window_get_modal(GTK_WINDOW(box.widget)) == TRUE}});
+            json item = {{"id", number},
+                         {"title", box.title},
+                         {"message", box.message},
+                         {"buttons", box.buttons},
+                         {"modal", gtk_window_get_modal(GTK_WINDOW(box.widget)) == TRUE}};
+            if (box.entry) item["text"] = gtk_entry_get_text(box.entry);
+            list.push_back(std::move(item));
         }
         return list;
     }
