@@ -1,8 +1,9 @@
 // Fast typing, then a click on another field at once, in the real window, with real key presses and
 // clicks (xdotool). The web view sends keys and clicks to the page on separate queues: while the
 // page is slow, keys typed just before a click used to reach the page after it, so the last letters
-// landed in the clicked field. Here the page is made slow on purpose (each key press costs it 25 ms,
-// as on a busy machine) so that the keys are still queued when the click comes.
+// landed in the clicked field. Here the page is made slow on purpose (each key press costs it 80 ms,
+// as on a very busy machine) so that the keys are still queued when the click comes, and for longer
+// in all than the second after which the host stops waiting for a page that takes no key.
 // And typing into a field deep in a scrolled page leaves the page where it is, on a system whose
 // fonts lack the one its desktops usually have: the window is started with a font configuration
 // of its own that hides DejaVu from it.
@@ -22,7 +23,7 @@ test('keys typed right before a click reach the field they were typed in', { ski
     await enPagina(host, "pulsar('Nuevo expediente'); return true");
     await esperar(host, "return !!campo('Centro de formación') && !!campo('Localidad')", 'the course-file fields');
     await enPagina(host, `campo('Centro de formación').scrollIntoView({ block: 'center' });
-      addEventListener('keydown', () => { const fin = performance.now() + 25; while (performance.now() < fin); }, true);
+      addEventListener('keydown', () => { const fin = performance.now() + 80; while (performance.now() < fin); }, true);
       return true`);
     const centro = await puntoEnPantalla(host, "campo('Centro de formación')");
     const localidad = await puntoEnPantalla(host, "campo('Localidad')");
