@@ -179,6 +179,21 @@ export function abrirHerramienta(host, grupo, entrada) {
   );
 }
 
+/** A new course file saved and closed, then a new receipt or invoice of it in the invoicing editor; gives its id. */
+export async function documentoDeExpedienteNuevo(host) {
+  await esperarShell(host);
+  await enPagina(host, "pulsar('Nuevo expediente'); return true");
+  await esperar(host, "return campo('Nombre aula').value === 'Nueva aula'", 'the new course file editor');
+  await enPagina(host, "pulsar('Guardar y cerrar'); return true");
+  const expediente = await enPagina(host, "return JSON.parse(leerGuardado('morquil_expedientes'))[0].id");
+  await abrirHerramienta(host, 'Área profesional', 'Facturación');
+  // the screen's code is read when it is first opened
+  await esperar(host, "return pulsar('Nuevo documento')", 'the invoicing screen');
+  await esperar(host, "return !!campo('Expediente de origen')", 'the document editor');
+  await enPagina(host, `rellenar('Expediente de origen', ${JSON.stringify(expediente)}); return true`);
+  return expediente;
+}
+
 /** Waits for one open native box and answers it; gives what it showed. */
 export async function responderCaja(host, respuesta) {
   const [caja] = await host.until(async () => {

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import { describe, test } from 'node:test';
 import { EXECUTABLE, freshHome } from './driver.mjs';
-import { abrirHerramienta, abrirHost, enPagina, esperar, esperarShell, esperarTexto, terminarHost } from '../host-e2e-portal/pagina.mjs';
+import { abrirHost, documentoDeExpedienteNuevo, enPagina, esperar, esperarTexto, terminarHost } from '../host-e2e-portal/pagina.mjs';
 
 assert.ok(EXECUTABLE && existsSync(EXECUTABLE), 'MORQUIL_SELFTEST_EXE must name the test build');
 
@@ -19,17 +19,8 @@ describe('receipt amounts in the real window', () => {
   test('4 h at 12,125 € read 12,125 € and 48,50 €; 1,5 h read 1,5; 123.456.789.012.345,67 € keeps its cents', async () => {
     const host = await abrirHost({ ...freshHome(), LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8' });
     try {
-      await esperarShell(host);
-      await enPagina(host, "pulsar('Nuevo expediente'); return true");
-      await esperar(host, "return campo('Nombre aula').value === 'Nueva aula'", 'the new course file editor');
-      await enPagina(host, "pulsar('Guardar y cerrar'); return true");
-      const expediente = await enPagina(host, "return JSON.parse(leerGuardado('morquil_expedientes'))[0].id");
-
-      await abrirHerramienta(host, 'Área profesional', 'Facturación');
-      // the screen's code is read when it is first opened
-      await esperar(host, "return pulsar('Nuevo documento')", 'the invoicing screen');
-      await esperar(host, "return campo('Número completo').value === 'R/001'", 'the editor');
-      await enPagina(host, `rellenar('Expediente de origen', ${JSON.stringify(expediente)}); return true`);
+      await documentoDeExpedienteNuevo(host);
+      await esperar(host, "return campo('Número completo').value === 'R/001'", 'the first receipt number');
       await enPagina(host, "rellenar('Horas facturadas', '4'); rellenar('Precio por hora', '12,125'); return true");
       await esperarTexto(host, '48,50\u00a0€');
       assert.deepEqual(JSON.parse(await enPagina(host, lineaPrevia)), ['4', '12,125 €', '48,50 €']);

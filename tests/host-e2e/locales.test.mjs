@@ -15,6 +15,7 @@ import {
   SIN_XDOTOOL,
   abrirHerramienta,
   abrirHost,
+  documentoDeExpedienteNuevo,
   elegirArchivo,
   enPagina,
   esperar,
@@ -80,17 +81,8 @@ describe('dates in the real window', () => {
     test(`under ${locale}: the invoice date and a profile month read and take the Spanish order`, { skip }, async () => {
       const host = await abrirHost({ ...freshHome(), LANG: locale, LC_ALL: locale });
       try {
-        await esperarShell(host);
-        await enPagina(host, "pulsar('Nuevo expediente'); return true");
-        await esperar(host, "return campo('Nombre aula').value === 'Nueva aula'", 'the new course file editor');
-        await enPagina(host, "pulsar('Guardar y cerrar'); return true");
-        const expediente = await enPagina(host, "return JSON.parse(leerGuardado('morquil_expedientes'))[0].id");
-
+        await documentoDeExpedienteNuevo(host);
         // "05/03/2026" is the 5th of March: typed from the day, part by part.
-        await abrirHerramienta(host, 'Área profesional', 'Facturación');
-        await esperar(host, "return pulsar('Nuevo documento')", 'the invoicing screen');
-        await esperar(host, "return !!campo('Fecha')", 'the invoice editor');
-        await enPagina(host, `rellenar('Expediente de origen', ${JSON.stringify(expediente)}); return true`);
         await teclearTexto(host, "campo('Fecha')", '05/03/2026');
         await enPagina(host, "pulsar('Guardar documento'); return true");
         await esperarTexto(host, 'Vista previa de R/001');
