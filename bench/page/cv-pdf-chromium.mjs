@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtemp, readFile, rm, stat, symlink } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { abrirNavegador, esperarPrimeraEscritura, RAIZ, servirDist, servirPaginaConstruida } from '../../tests/e2e/harness.mjs';
+import { abrirNavegador, esperarPrimeraEscritura, RAIZ, sembrarGuardado, servirDist, servirPaginaConstruida } from '../../tests/e2e/harness.mjs';
 import { FOTO_EN_PAGINA, leerPdf, perfilCV } from '../../tests/e2e/lecturaPdf.mjs';
 
 const REPETICIONES = 10;
@@ -42,7 +42,7 @@ async function medir(servidor) {
     perfil.experienciaDocente = perfil.experienciaDocente.slice(0, 5);
     // seeded once the page has written its own keys, or its first write lands on the seed
     await esperarPrimeraEscritura(page);
-    await page.evaluate((p) => localStorage.setItem('morquil_perfil_docente', JSON.stringify(p)), perfil);
+    await sembrarGuardado(page, { morquil_perfil_docente: JSON.stringify(perfil) });
     await page.reload();
     await page.getByRole('button', { name: /Centros y docencia/i }).click();
     await page.getByRole('button', { name: /^Perfil Docente/ }).click();

@@ -4,7 +4,7 @@
 // long run of empty lines that takes one line's space and leaves no page without content.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { abrirNavegador, esperarPrimeraEscritura, servirPaginaConstruida } from './harness.mjs';
+import { abrirNavegador, esperarPrimeraEscritura, sembrarGuardado, servirPaginaConstruida } from './harness.mjs';
 import { leerPdf } from './lecturaPdf.mjs';
 
 let servidor;
@@ -25,7 +25,7 @@ after(async () => {
 /** The pages' texts of the CV of `perfil`, exported from the wizard's last step. */
 async function exportar(perfil) {
   const { page } = sesion;
-  await page.evaluate((p) => localStorage.setItem('morquil_perfil_docente', JSON.stringify(p)), perfil);
+  await sembrarGuardado(page, { morquil_perfil_docente: JSON.stringify(perfil) });
   await page.reload();
   const grupo = page.getByRole('button', { name: /Centros y docencia/i });
   if ((await grupo.getAttribute('aria-expanded')) !== 'true') await grupo.click();

@@ -9,7 +9,7 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { abrirNavegador, esperarPrimeraEscritura, leerGuardado, servirPaginaConstruida } from './harness.mjs';
+import { abrirNavegador, esperarPrimeraEscritura, leerGuardado, sembrarGuardado, servirPaginaConstruida } from './harness.mjs';
 import { FOTO_4_3, FOTO_EN_PAGINA, fotoSinDeformar, leerPdf, perfilCV } from './lecturaPdf.mjs';
 
 let servidor;
@@ -55,7 +55,7 @@ describe('CV versions in Chromium', () => {
       await page.goto(`${servidor.url}/app.html`);
       const foto = await page.evaluate(`(async () => { ${FOTO_EN_PAGINA} })()`);
       await esperarPrimeraEscritura(page);
-      await page.evaluate((p) => localStorage.setItem('morquil_perfil_docente', JSON.stringify(p)), perfilCV(foto));
+      await sembrarGuardado(page, { morquil_perfil_docente: JSON.stringify(perfilCV(foto)) });
       await page.reload();
       await abrirPerfil(page);
       await page.getByRole('button', { name: 'Generar CV' }).click();

@@ -7,7 +7,7 @@ import { readdir } from 'node:fs/promises';
 import { after, before, describe, test } from 'node:test';
 import { crearDocx } from './fixturasCV.mjs';
 import { vigilarFotogramas } from './fotogramas.mjs';
-import { abrirNavegador, construirPagina, DIST, esperarPrimeraEscritura, servirDist } from './harness.mjs';
+import { abrirNavegador, construirPagina, DIST, esperarPrimeraEscritura, sembrarGuardado, servirDist } from './harness.mjs';
 
 let servidor;
 
@@ -42,7 +42,7 @@ describe('CV import review in Chromium', () => {
       await page.goto(`${servidor.url}/app.html`);
       await esperarPrimeraEscritura(page);
       const perfil = { informacionPersonal: { nombre: 'Ana', correo: 'ana@x.es' }, experienciaDocente: Array.from({ length: 300 }, (_, i) => registro(i)) };
-      await page.evaluate((p) => localStorage.setItem('morquil_perfil_docente', JSON.stringify(p)), perfil);
+      await sembrarGuardado(page, { morquil_perfil_docente: JSON.stringify(perfil) });
       await page.reload();
       const grupo = page.getByRole('button', { name: /Centros y docencia/i });
       if ((await grupo.getAttribute('aria-expanded')) !== 'true') await grupo.click();

@@ -199,6 +199,18 @@ export function leerGuardado(page, clave) {
 }
 
 /**
+ * Seeds stored keys (`{ clave: texto }`) behind the page's back, for the page to read at its next load:
+ * the page first writes what it still holds, as closing does, so that no write of its own left for
+ * later (the pause after a change, the flush as the page is left) lands on the seed.
+ */
+export function sembrarGuardado(page, claves) {
+  return page.evaluate((c) => {
+    window.__MORQUIL_ANTES_DE_CERRAR__?.();
+    for (const [clave, texto] of Object.entries(c)) localStorage.setItem(clave, texto);
+  }, claves);
+}
+
+/**
  * Waits until the page has written each of its seven stored keys once, as it does once its first
  * frame is painted and once the records read after that frame are in. A test that seeds storage behind
  * the page's back does so after this, or the page's first write of a key may land on the seed.

@@ -6,7 +6,7 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { abrirNavegador, construirPagina, esperarPrimeraEscritura, leerGuardado, servirDist } from './harness.mjs';
+import { abrirNavegador, construirPagina, esperarPrimeraEscritura, leerGuardado, sembrarGuardado, servirDist } from './harness.mjs';
 
 let servidor;
 let carpeta;
@@ -84,7 +84,7 @@ describe('invoicing in Chromium', () => {
       });
       await page.goto(`${servidor.url}/app.html`);
       await esperarPrimeraEscritura(page);
-      await page.evaluate((e) => localStorage.setItem('morquil_expedientes', JSON.stringify([e])), EXPEDIENTE);
+      await sembrarGuardado(page, { morquil_expedientes: JSON.stringify([EXPEDIENTE]) });
       await abrirApp(primera);
       await herramienta(page, 'Área profesional', 'Facturación');
       await page.getByText('Todavía no hay documentos guardados.').waitFor();
