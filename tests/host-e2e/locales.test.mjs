@@ -44,11 +44,27 @@ const asentado = async (host) => {
   await pausa(250);
 };
 
+/**
+ * Where a field is on the screen once it is in view and stands still: a screen whose code was just
+ * read may still be laid out again after the field was scrolled to, and leave it out of view.
+ */
+async function puntoQuieto(host, control) {
+  let anterior = [];
+  for (const fin = Date.now() + 10_000; ; ) {
+    const enVista = await enPagina(host, `const r = (${control}).getBoundingClientRect();
+      if (r.top >= 0 && r.bottom <= innerHeight) return true;
+      (${control}).scrollIntoView({ block: 'center' });
+      return false`);
+    await asentado(host);
+    const punto = await puntoEnPantalla(host, control);
+    if ((enVista && punto.join() === anterior.join()) || Date.now() > fin) return punto;
+    anterior = punto;
+  }
+}
+
 /** Clicks the left of a field and types there with real keys. */
 async function pulsarCampo(host, control) {
-  await enPagina(host, `(${control}).scrollIntoView({ block: 'center' }); return true`);
-  await asentado(host);
-  xdotool('mousemove', ...(await puntoEnPantalla(host, control)), 'click', '1');
+  xdotool('mousemove', ...(await puntoQuieto(host, control)), 'click', '1');
   await esperar(host, `return document.activeElement === (${control})`, 'the field to take the focus');
 }
 
