@@ -4,9 +4,9 @@ import { errorCancelado, vigilar } from './vigilancia';
 
 // The import's workers (the DOCX reader, the analysis) seen from the page: one request at a time,
 // each waiting in line until the one before it has ended, so that an answer always belongs to the
-// request it follows; every request is guarded by the readers' time-out and the import's abort signal. A worker answers with the
-// finished result, or with its failure as text, marked when a bound was passed so the page shows
-// it as such.
+// request it follows; every request is guarded by the readers' time-out and the import's abort
+// signal. A worker answers with the finished result, or with its failure as text, marked when a
+// bound was passed so the page shows it as such.
 
 export type RespuestaTrabajador<T> = { ok: true; resultado: T } | { ok: false; causa: string; limite: boolean };
 
