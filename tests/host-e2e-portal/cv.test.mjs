@@ -187,10 +187,10 @@ describe('a CV that prints as typed in the real window', () => {
       assert.equal(pdf.fotos.length, 1);
       assert.ok(fotoSinDeformar(pdf.fotos[0], pdf.dibujadas[0]), JSON.stringify({ fotos: pdf.fotos, dibujadas: pdf.dibujadas }));
 
-      // the host serves the font's two chunks (both faces cut down by the build, in two reaches) from the embedded page files
+      // the host serves the font's three chunks (both faces cut down by the build, in three reaches) from the embedded page files
       const caras = readdirSync(join(RAIZ, 'dist', 'assets')).filter((n) => /fuentes-cv-[\w-]+\.js$/.test(n)).map((n) => `/assets/${n}`);
-      assert.equal(caras.length, 2);
-      assert.deepEqual(await host.eval(`return Promise.all(${JSON.stringify(caras)}.map(async (u) => (await fetch(u)).headers.get('content-type')))`), ['text/javascript', 'text/javascript']);
+      assert.equal(caras.length, 3);
+      assert.deepEqual(await host.eval(`return Promise.all(${JSON.stringify(caras)}.map(async (u) => (await fetch(u)).headers.get('content-type')))`), caras.map(() => 'text/javascript'));
 
       // the pages as pictures, to be looked at
       mkdirSync(CAPTURAS, { recursive: true });

@@ -90,6 +90,7 @@ describe('PDF del CV', () => {
   });
 
   it.each([
+    ['comunes', 'José Luis', 'Politechnika Łódzka · Ştefan cel Mare — “sí” • ™ 3 €'],
     ['latinas', 'José Luis', 'Politechnika Łódzka → B2 ≥ “sí” • ™'],
     ['todas', 'Αλέξης', 'Ofimática'],
     ['todas', 'Ana', 'Москва'],

@@ -2,7 +2,7 @@ import type { AlcanceFuenteCV } from './alcanceFuenteCV';
 
 // The CV's font, Liberation Sans: Helvetica's widths (so every measured line wraps as it would with
 // Helvetica) and glyphs for the Latin, Greek, Cyrillic and Hebrew letters that Helvetica lacks. Both
-// faces are cut down when the page is built, in two reaches (see alcanceFuenteCV.ts), each a chunk
+// faces are cut down when the page is built, in three reaches (see alcanceFuenteCV.ts), each a chunk
 // of its own, loaded on the first export that needs it and kept for the next ones.
 
 export interface FuentesCV {
@@ -14,6 +14,7 @@ export interface FuentesCV {
 export type CargarFuentesCV = (alcance: AlcanceFuenteCV) => Promise<FuentesCV>;
 
 const MODULOS: Readonly<Record<AlcanceFuenteCV, () => Promise<FuentesCV>>> = {
+  comunes: () => import('virtual:fuentes-cv-comunes'),
   latinas: () => import('virtual:fuentes-cv-latinas'),
   todas: () => import('virtual:fuentes-cv-todas'),
 };
