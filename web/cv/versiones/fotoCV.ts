@@ -4,7 +4,8 @@ import { fotoMostrable } from '../../records/perfil';
 // only an image data URL is read, decoded by the page's own image element and drawn again as a JPEG:
 // nothing is fetched, and what reaches the PDF is always a well-formed JPEG the right way up. The
 // redraw also crops it to the proportions of the CV's photo box, as the preview shows it, so that
-// the PDF fills the box without stretching the face.
+// the PDF fills the box without stretching the face. The last photo drawn is kept, so that exporting
+// the CV again does not draw it again.
 
 const CALIDAD_JPEG = 0.92;
 
@@ -30,8 +31,21 @@ export function recorteCentrado(ancho: number, alto: number, proporcion: number)
   return { x: 0, y: Math.floor((alto - recortado) / 2), ancho, alto: recortado };
 }
 
+let ultima: { valor: string; jpeg: Promise<string | null> } | null = null;
+
 /** The photo, centre-cropped to the box's proportions, as a JPEG data URL, or null when it is not an image data URL or cannot be decoded. */
-export async function fotoComoJPEG(valor: string): Promise<string | null> {
+export function fotoComoJPEG(valor: string): Promise<string | null> {
+  if (ultima?.valor === valor) return ultima.jpeg;
+  const preparada = { valor, jpeg: redibujarComoJPEG(valor) };
+  ultima = preparada;
+  // a photo that could not be drawn is tried again on the next export
+  void preparada.jpeg.then((jpeg) => {
+    if (jpeg === null && ultima === preparada) ultima = null;
+  });
+  return preparada.jpeg;
+}
+
+async function redibujarComoJPEG(valor: string): Promise<string | null> {
   const foto = fotoMostrable(valor);
   if (!foto || typeof Image === 'undefined' || typeof document === 'undefined') return null;
   try {
