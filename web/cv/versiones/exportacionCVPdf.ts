@@ -5,6 +5,7 @@ import { alcanceParaTextos } from './alcanceFuenteCV';
 import { CAJA_FOTO_CV as FOTO, type PrepararFoto, fotoComoJPEG } from './fotoCV';
 import { type CargarFuentesCV, type FuentesCV, cargarFuentesCV } from './fuenteCV';
 import { nombreArchivoCV } from './nombreArchivoCV';
+import { guardarRecortes } from './recorteFuenteGuardado';
 import { TEXTOS_DOCUMENTO_CV as T } from './texts';
 import { unirTextos } from './textoCV';
 import { ordenVisual } from './ordenVisual';
@@ -61,6 +62,8 @@ function incrustarFuentes(pdf: jsPDF, fuentes: FuentesCV): void {
   for (const [archivo, datos, estilo] of caras) {
     pdf.addFileToVFS(archivo, datos);
     pdf.addFont(archivo, FAMILIAS[estilo], 'normal');
+    pdf.setFont(FAMILIAS[estilo], 'normal');
+    guardarRecortes(pdf.getFont(), datos);
   }
 }
 
