@@ -14,7 +14,17 @@ describe('texto que dibuja la fuente del CV', () => {
     ['flechas y relaciones sin glifo', '⇒ ⇐ ⩾ ⩽', '-> <- >= <='],
     ['lo que la fuente ya dibuja', '● ▪ ◦ → ← ≥ ≤ Кир', '● ▪ ◦ → ← ≥ ≤ Кир'],
     ['lo demás', '😀 中 👍🏽', '? ? ??'],
+    ['guion blando', 'co\u00ADche', 'coche'],
   ])('%s', (_, entrada, salida) => expect(textoDibujable(entrada)).toBe(salida));
+
+  it('un texto de letras latinas comunes sale como entra, igual que carácter a carácter', () => {
+    let comunes = '\n';
+    for (let c = 0x20; c <= 0x17f; c += 1) if ((c < 0x7f || c >= 0xa0) && c !== 0xad) comunes += String.fromCodePoint(c);
+    comunes += '\u2013\u2014\u2018\u2019\u201c\u201d\u2022\u2026\u20ac';
+    expect(textoDibujable(comunes)).toBe(comunes);
+    // a zero-width space sends the text down the character-by-character way
+    expect(textoDibujable(`${comunes}\u200b`)).toBe(comunes);
+  });
 
   it('la tabla de cobertura es la de los archivos de la fuente instalados', () => {
     expect(COBERTURA_FUENTE_CV).toEqual(rangosCubiertos());

@@ -66,10 +66,16 @@ function sustituir(caracter: string): string {
   return '?';
 }
 
+// Latin-1 and Latin Extended-A but the soft hyphen, and the dashes, quotes, bullet, ellipsis and
+// euro sign: what nearly every CV is written with, and all of it drawn as it is
+const YA_DIBUJABLE = /^[\n\x20-\x7e\u00a0-\u00ac\u00ae-\u017f\u2013\u2014\u2018\u2019\u201c\u201d\u2022\u2026\u20ac]*$/;
+
 /** The text with line breaks made plain and every character the font cannot draw replaced. */
 export function textoDibujable(texto: string): string {
   // composed first, so that a letter with a separate accent mark stays one letter; a lone CR ends a line
+  const compuesto = texto.normalize('NFC').replace(/\r\n?/g, '\n');
+  if (YA_DIBUJABLE.test(compuesto)) return compuesto;
   let resultado = '';
-  for (const caracter of texto.normalize('NFC').replace(/\r\n?/g, '\n')) resultado += sustituir(caracter);
+  for (const caracter of compuesto) resultado += sustituir(caracter);
   return resultado;
 }
