@@ -39,23 +39,25 @@ const LATINAS: Rangos = [
   [0xfb00, 0xfb06],
 ];
 
+/** A pattern that a text made only of the code points of the ranges matches. */
+function soloDe(rangos: Rangos): RegExp {
+  const punto = (codigo: number) => `\\u{${codigo.toString(16)}}`;
+  return new RegExp(`^[${rangos.map(([desde, hasta]) => `${punto(desde)}-${punto(hasta)}`).join('')}]*$`, 'u');
+}
+
 /** Each reach but the whole font, smallest first, with the code points it keeps. */
-const ACOTADOS: readonly (readonly [AlcanceFuenteCV, Rangos])[] = [
-  ['comunes', COMUNES],
-  ['latinas', LATINAS],
+const ACOTADOS: readonly { alcance: AlcanceFuenteCV; rangos: Rangos; cubre: RegExp }[] = [
+  { alcance: 'comunes', rangos: COMUNES, cubre: soloDe(COMUNES) },
+  { alcance: 'latinas', rangos: LATINAS, cubre: soloDe(LATINAS) },
 ];
 
 function dentro(rangos: Rangos, codigo: number): boolean {
   return rangos.some(([desde, hasta]) => codigo >= desde && codigo <= hasta);
 }
 
-function rangosDe(alcance: AlcanceFuenteCV): Rangos | null {
-  return ACOTADOS.find(([nombre]) => nombre === alcance)?.[1] ?? null;
-}
-
 /** The code points of the font's faces cut to the given reach. */
 export function letrasDelAlcance(alcance: AlcanceFuenteCV): string {
-  const rangos = rangosDe(alcance);
+  const rangos = ACOTADOS.find((a) => a.alcance === alcance)?.rangos;
   let letras = '';
   for (const [desde, hasta] of COBERTURA_FUENTE_CV) {
     for (let c = desde; c <= hasta; c += 1) if (!rangos || dentro(rangos, c)) letras += String.fromCodePoint(c);
@@ -65,13 +67,6 @@ export function letrasDelAlcance(alcance: AlcanceFuenteCV): string {
 
 /** The smallest reach that draws every character of the texts (already made drawable). */
 export function alcanceParaTextos(textos: readonly string[]): AlcanceFuenteCV {
-  let menor = 0;
-  for (const texto of textos) {
-    for (const caracter of texto) {
-      const codigo = caracter.codePointAt(0) ?? 0;
-      while (menor < ACOTADOS.length && !dentro(ACOTADOS[menor]?.[1] ?? [], codigo)) menor += 1;
-      if (menor === ACOTADOS.length) return 'todas';
-    }
-  }
-  return ACOTADOS[menor]?.[0] ?? 'todas';
+  const todo = textos.join('\n');
+  return ACOTADOS.find(({ cubre }) => cubre.test(todo))?.alcance ?? 'todas';
 }
