@@ -1,10 +1,12 @@
 // Time to export a two-page CV with a photo from the wizard in the built page, in Debian's Chromium,
 // for this build and for an older one side by side in one run: from the press of "Exportar PDF" to
-// the page handing the file over as a download, the first time (the PDF library's chunk and the font
-// fetched, the library compiled) and again, and the size of the file. Prints figures only.
-// Both are timed in the page, from the press's click event to the download link's click, and the
-// link is not followed: headless Chromium drops about one download in eleven in a row, which would
-// stall the run, and its download machinery is the same for both builds.
+// the file, the first time (the PDF library's chunk and the font fetched, the library compiled) and
+// again, and the size of the file. Prints figures only.
+// Two times for each export: in the page, from the press's click event to the page handing the file
+// over (the download link's click), which is the page's own work; and from the press as the browser
+// is told of it to the browser's download event, which adds the browser's handling of the file, the
+// same for both builds. Headless Chromium drops about one download in eleven in a row: a download
+// not seen within a few seconds is counted as dropped and its second time left out.
 // The older build is the commit before the CV's embedded font (MORQUIL_ANTES=<revision> for another),
 // extracted from git and built in a temporary folder; MORQUIL_DIST_ANTES=<folder> serves one already built.
 // Run: node bench/page/cv-pdf-chromium.mjs   (MORQUIL_DIST=<folder> to serve this build from a folder)
@@ -29,8 +31,9 @@ async function construirAnterior() {
   return { raiz: join(carpeta, 'dist'), limpiar: () => rm(carpeta, { recursive: true, force: true }) };
 }
 
-// Records each download the page hands over (its time from the last press, and its file) instead
-// of following the link.
+const ESPERA_DESCARGA_MS = 3000;
+
+// Records each download the page hands over: its time from the last press, and its file.
 function registrarDescargas() {
   let pulsado = 0;
   let ultimo = null;
@@ -43,8 +46,8 @@ function registrarDescargas() {
   };
   const seguir = HTMLAnchorElement.prototype.click;
   HTMLAnchorElement.prototype.click = function click() {
-    if (!this.download) return seguir.call(this);
-    window.__descargas.push({ ms: performance.now() - pulsado, archivo: ultimo });
+    if (this.download) window.__descargas.push({ ms: performance.now() - pulsado, archivo: ultimo });
+    return seguir.call(this);
   };
 }
 
@@ -52,12 +55,19 @@ async function medir(servidor) {
   const sesion = await abrirNavegador({ puente: true });
   const { page } = sesion;
   await page.addInitScript(registrarDescargas);
+  /** The export's time in the page, and to the browser's download event (null when dropped). */
   const exportar = async () => {
     const antes = await page.evaluate(() => window.__descargas.length);
+    const descarga = page.waitForEvent('download', { timeout: ESPERA_DESCARGA_MS }).then(
+      () => performance.now(),
+      () => null,
+    );
+    const inicio = performance.now();
     await page.getByRole('button', { name: 'Exportar PDF' }).click();
     await page.waitForFunction((n) => window.__descargas.length > n, antes);
+    const vista = await descarga;
     await page.getByRole('button', { name: 'Exportar PDF' }).waitFor();
-    return page.evaluate(() => window.__descargas.at(-1).ms);
+    return { pagina: await page.evaluate(() => window.__descargas.at(-1).ms), descarga: vista === null ? null : vista - inicio };
   };
   try {
     await page.goto(`${servidor.url}/app.html`);
@@ -84,8 +94,11 @@ async function medir(servidor) {
     const bytes = archivo.length;
     const repetidas = [];
     for (let i = 0; i < REPETICIONES; i += 1) repetidas.push(await exportar());
-    repetidas.sort((a, b) => a - b);
-    return { primera, p50: repetidas[Math.floor(repetidas.length / 2)], max: repetidas.at(-1), bytes, paginas: paginas.length };
+    const figuras = (campo) => {
+      const tiempos = repetidas.map((r) => r[campo]).filter((t) => t !== null).sort((a, b) => a - b);
+      return { primera: primera[campo], p50: tiempos[Math.floor(tiempos.length / 2)], max: tiempos.at(-1), perdidas: REPETICIONES - tiempos.length };
+    };
+    return { pagina: figuras('pagina'), descarga: figuras('descarga'), bytes, paginas: paginas.length };
   } finally {
     await sesion.cerrar();
   }
@@ -101,17 +114,27 @@ try {
     filas.antes.push(await medir(servidorAntes));
     filas.ahora.push(await medir(servidorAhora));
   }
-  const linea = (nombre, r) =>
-    `${nombre.padEnd(34)} first ${r.map((x) => x.primera.toFixed(0)).join('/')} ms  repeats p50 ${r.map((x) => x.p50.toFixed(0)).join('/')} ms ` +
-    `max ${r.map((x) => x.max.toFixed(0)).join('/')} ms  file ${(r[0].bytes / 1024).toFixed(1)} KiB, ${r[0].paginas} pages`;
-  console.log(`CV PDF, ${RONDAS} rounds (press to file handed over; repeats n=${REPETICIONES} per round):`);
-  console.log(linea(`before the font (${ANTES})`, filas.antes));
-  console.log(linea('this build', filas.ahora));
-  const media = (r, campo) => r.reduce((s, x) => s + x[campo], 0) / r.length;
-  console.log(
-    `ratio this/before: first ${(media(filas.ahora, 'primera') / media(filas.antes, 'primera')).toFixed(2)}x, ` +
-      `repeats ${(media(filas.ahora, 'p50') / media(filas.antes, 'p50')).toFixed(2)}x, file ${(filas.ahora[0].bytes / filas.antes[0].bytes).toFixed(2)}x`,
-  );
+  const ms = (t) => (t === null ? 'dropped' : t.toFixed(0));
+  const linea = (nombre, r, campo) =>
+    `${nombre.padEnd(34)} first ${r.map((x) => ms(x[campo].primera)).join('/')} ms  repeats p50 ${r.map((x) => ms(x[campo].p50)).join('/')} ms ` +
+    `max ${r.map((x) => ms(x[campo].max)).join('/')} ms`;
+  const media = (r, campo, figura) => {
+    const tiempos = r.map((x) => x[campo][figura]).filter((t) => t !== null);
+    return tiempos.reduce((suma, t) => suma + t, 0) / tiempos.length;
+  };
+  const razon = (campo, figura) => (media(filas.ahora, campo, figura) / media(filas.antes, campo, figura)).toFixed(2);
+  for (const [campo, titulo] of [
+    ['pagina', 'in the page, press to file handed over'],
+    ['descarga', "press to the browser's download event"],
+  ]) {
+    const perdidas = [...filas.antes, ...filas.ahora].reduce((suma, x) => suma + x[campo].perdidas, 0);
+    console.log(`CV PDF, ${RONDAS} rounds, ${titulo} (repeats n=${REPETICIONES} per round${perdidas ? `, ${perdidas} dropped` : ''}):`);
+    console.log(linea(`before the font (${ANTES})`, filas.antes, campo));
+    console.log(linea('this build', filas.ahora, campo));
+    console.log(`ratio this/before: first ${razon(campo, 'primera')}x, repeats ${razon(campo, 'p50')}x`);
+  }
+  const archivo = (r) => `${(r[0].bytes / 1024).toFixed(1)} KiB, ${r[0].paginas} pages`;
+  console.log(`file: before ${archivo(filas.antes)}, this build ${archivo(filas.ahora)}, ratio ${(filas.ahora[0].bytes / filas.antes[0].bytes).toFixed(2)}x`);
 } finally {
   await servidorAntes.close();
   await servidorAhora.close();
