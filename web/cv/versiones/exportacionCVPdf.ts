@@ -70,7 +70,8 @@ function incrustarFuentes(pdf: jsPDF, fuentes: FuentesCV): void {
 /** Every text the CV draws, as the font draws it: what decides the font's reach. */
 function textosDibujados(documento: DocumentoCurriculum): string[] {
   const { nombre, titular, contacto, detalles, objetivo, destinatario } = documento.cabecera;
-  const textos = [nombre || T.nombrePorDefecto, titular || T.titularPorDefecto, contacto, detalles, objetivo, destinatario, T.pagina(1, 1)];
+  // the separator joins the header's lines when they are drawn
+  const textos = [nombre || T.nombrePorDefecto, titular || T.titularPorDefecto, contacto, detalles, objetivo, destinatario, T.separador, T.pagina(1, 1)];
   for (const seccion of documento.secciones) {
     textos.push(seccion.titulo.toLocaleUpperCase('es-ES'));
     for (const b of seccion.bloques) textos.push(b.titulo, b.subtitulo, b.meta, b.texto);
