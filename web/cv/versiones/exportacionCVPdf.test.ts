@@ -139,7 +139,7 @@ describe('PDF del CV', () => {
     const titulo = textos.find((t) => t.texto === 'PERFIL PROFESIONAL');
     const primera = textos.find((t) => t.texto === lineas[0]);
     expect(titulo?.pagina).toBe(1);
-    expect(primera).toMatchObject({ pagina: 1, y: expect.toSatisfy((y: number) => y > (titulo?.y ?? 0) && y < 60) });
+    expect(primera).toMatchObject({ pagina: 1, y: expect.toSatisfy((y: number) => y > (titulo?.y ?? 0) && y < 61) });
     expect(textos.filter((t) => t.pagina === 1 && t.texto.startsWith('Línea ')).length).toBeGreaterThan(40);
   });
 

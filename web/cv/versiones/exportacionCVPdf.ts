@@ -257,7 +257,9 @@ export async function exportarCVPdf(perfil: unknown, version: unknown, opciones:
   const foto = documento.cabecera.foto ? await prepararFoto(documento.cabecera.foto).catch(() => null) : null;
   // compressed: the embedded faces keep whole tables of the font (its character map)
   // only the two faces drawn are listed in the pages' resources, not the standard fonts besides
-  const pdf = new jsPDF({ orientation: 'portrait', unit: 'mm', format: 'a4', compress: true, putOnlyUsedFonts: true });
+  // positions to a thousandth of a point, not sixteen digits no reader can see: a tenth less of the
+  // pages' text to write and compress at every export
+  const pdf = new jsPDF({ orientation: 'portrait', unit: 'mm', format: 'a4', compress: true, putOnlyUsedFonts: true, precision: 3 });
   incrustarFuentes(pdf, fuentes);
   const lienzo = new Lienzo(pdf);
   const acento = documento.configuracion.estilo === 'moderno' ? ACENTO_MODERNO : ACENTO_CLASICO;
