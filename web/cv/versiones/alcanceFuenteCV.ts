@@ -45,22 +45,21 @@ function soloDe(rangos: Rangos): RegExp {
   return new RegExp(`^[${rangos.map(([desde, hasta]) => `${punto(desde)}-${punto(hasta)}`).join('')}]*$`, 'u');
 }
 
-/** Each reach but the whole font, smallest first, with the code points it keeps. */
-const ACOTADOS: readonly { alcance: AlcanceFuenteCV; rangos: Rangos; cubre: RegExp }[] = [
-  { alcance: 'comunes', rangos: COMUNES, cubre: soloDe(COMUNES) },
-  { alcance: 'latinas', rangos: LATINAS, cubre: soloDe(LATINAS) },
+/** Each reach but the whole font, smallest first, with the pattern of the texts it draws whole. */
+const ACOTADOS: readonly { alcance: AlcanceFuenteCV; cubre: RegExp }[] = [
+  { alcance: 'comunes', cubre: soloDe(COMUNES) },
+  { alcance: 'latinas', cubre: soloDe(LATINAS) },
 ];
-
-function dentro(rangos: Rangos, codigo: number): boolean {
-  return rangos.some(([desde, hasta]) => codigo >= desde && codigo <= hasta);
-}
 
 /** The code points of the font's faces cut to the given reach. */
 export function letrasDelAlcance(alcance: AlcanceFuenteCV): string {
-  const rangos = ACOTADOS.find((a) => a.alcance === alcance)?.rangos;
+  const cubre = ACOTADOS.find((a) => a.alcance === alcance)?.cubre;
   let letras = '';
   for (const [desde, hasta] of COBERTURA_FUENTE_CV) {
-    for (let c = desde; c <= hasta; c += 1) if (!rangos || dentro(rangos, c)) letras += String.fromCodePoint(c);
+    for (let c = desde; c <= hasta; c += 1) {
+      const letra = String.fromCodePoint(c);
+      if (!cubre || cubre.test(letra)) letras += letra;
+    }
   }
   return letras;
 }
