@@ -10,12 +10,10 @@
 // The older build is the commit before the CV's embedded font (MORQUIL_ANTES=<revision> for another),
 // extracted from git and built in a temporary folder; MORQUIL_DIST_ANTES=<folder> serves one already built.
 // Run: node bench/page/cv-pdf-chromium.mjs   (MORQUIL_DIST=<folder> to serve this build from a folder)
-import { execFileSync } from 'node:child_process';
-import { mkdtemp, rm, symlink } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { abrirNavegador, esperarPrimeraEscritura, RAIZ, sembrarGuardado, servirDist, servirPaginaConstruida } from '../../tests/e2e/harness.mjs';
+import { abrirNavegador, esperarPrimeraEscritura, sembrarGuardado, servirDist, servirPaginaConstruida } from '../../tests/e2e/harness.mjs';
 import { FOTO_EN_PAGINA, leerPdf, perfilCV } from '../../tests/e2e/lecturaPdf.mjs';
+import { construirPaginaAnterior } from './paginaAnterior.mjs';
 
 const REPETICIONES = 10;
 const RONDAS = 6;
@@ -24,11 +22,8 @@ const ANTES = process.env.MORQUIL_ANTES ?? '0dc8902^';
 /** The older build's folder, and what to remove afterwards. */
 async function construirAnterior() {
   if (process.env.MORQUIL_DIST_ANTES) return { raiz: process.env.MORQUIL_DIST_ANTES, limpiar: async () => {} };
-  const carpeta = await mkdtemp(join(tmpdir(), 'morquil-cv-pdf-antes-'));
-  execFileSync('bash', ['-c', `git -C "${RAIZ}" archive "${ANTES}" | tar -x -C "${carpeta}"`]);
-  await symlink(join(RAIZ, 'node_modules'), join(carpeta, 'node_modules'));
-  execFileSync('npx', ['vite', 'build', '--logLevel', 'error'], { cwd: carpeta, stdio: 'inherit' });
-  return { raiz: join(carpeta, 'dist'), limpiar: () => rm(carpeta, { recursive: true, force: true }) };
+  const { carpeta, limpiar } = await construirPaginaAnterior(ANTES);
+  return { raiz: join(carpeta, 'dist'), limpiar };
 }
 
 const ESPERA_DESCARGA_MS = 3000;

@@ -11,13 +11,12 @@
 // Run: xvfb-run -a node bench/page/cv-pdf-webkit.mjs
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { mkdtemp, rm, symlink } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { FOTO_EN_PAGINA, perfilCV } from '../../tests/e2e/lecturaPdf.mjs';
 import { RAIZ } from '../../tests/e2e/harness.mjs';
 import { freshHome, launch } from '../../tests/host-e2e/driver.mjs';
 import { abrirHerramienta, enPagina, esperar, esperarTexto, terminarHost } from '../../tests/host-e2e-portal/pagina.mjs';
+import { construirPaginaAnterior } from './paginaAnterior.mjs';
 
 const REPETICIONES = 10;
 const RONDAS = 4;
@@ -31,14 +30,11 @@ if (!process.env.DISPLAY) {
 /** The older test host, and what to remove afterwards. */
 async function construirAnterior() {
   if (process.env.MORQUIL_SELFTEST_ANTES) return { exe: process.env.MORQUIL_SELFTEST_ANTES, limpiar: async () => {} };
-  const carpeta = await mkdtemp(join(tmpdir(), 'morquil-cv-pdf-webkit-antes-'));
-  execFileSync('bash', ['-c', `git -C "${RAIZ}" archive "${ANTES}" | tar -x -C "${carpeta}"`]);
-  await symlink(join(RAIZ, 'node_modules'), join(carpeta, 'node_modules'));
+  const { carpeta, limpiar } = await construirPaginaAnterior(ANTES);
   const enCarpeta = { cwd: carpeta, stdio: ['ignore', 'ignore', 'inherit'] };
-  execFileSync('npx', ['vite', 'build', '--logLevel', 'error'], enCarpeta);
   execFileSync('cmake', ['--preset', 'default'], enCarpeta);
   execFileSync('cmake', ['--build', 'build', '--target', 'morquil-selftest'], enCarpeta);
-  return { exe: join(carpeta, 'build', 'morquil-selftest'), limpiar: () => rm(carpeta, { recursive: true, force: true }) };
+  return { exe: join(carpeta, 'build', 'morquil-selftest'), limpiar };
 }
 
 // Records each download the page hands over, with its time from the last press, instead of
