@@ -5,7 +5,7 @@ import { alcanceParaTextos } from './alcanceFuenteCV';
 import { CAJA_FOTO_CV as FOTO, type PrepararFoto, fotoComoJPEG } from './fotoCV';
 import { type CargarFuentesCV, type FuentesCV, cargarFuentesCV } from './fuenteCV';
 import { nombreArchivoCV } from './nombreArchivoCV';
-import { guardarRecortes } from './recorteFuenteGuardado';
+import { encargarRecorte } from './recorteFuenteGuardado';
 import { TEXTOS_DOCUMENTO_CV as T } from './texts';
 import { unirTextos } from './textoCV';
 import { ordenVisual } from './ordenVisual';
@@ -63,7 +63,7 @@ function incrustarFuentes(pdf: jsPDF, fuentes: FuentesCV): void {
     pdf.addFileToVFS(archivo, datos);
     pdf.addFont(archivo, FAMILIAS[estilo], 'normal');
     pdf.setFont(FAMILIAS[estilo], 'normal');
-    guardarRecortes(pdf.getFont(), datos);
+    encargarRecorte(pdf.getFont(), datos);
   }
 }
 

@@ -1,10 +1,12 @@
 import type { Font } from 'jspdf';
+import { type CaraLeida, leerCara, recortarCara } from './recorteFuente';
 
 // The PDF library writes an embedded face cut down to the glyphs the document drew, and makes that
-// cut again at every export, although it depends only on the face and on those glyphs. The last cut
-// made of each face is kept here and handed back while an export draws the same glyphs, as
+// cut again at every export, although it depends only on the face and on those glyphs. Here the cut
+// is made by recorteFuente.ts, the same bytes in a fraction of the time, from the face read once;
+// and the last cut of each face is kept and handed back while an export draws the same glyphs, as
 // exporting the same CV again does. The library keeps the cut behind a method of the parsed face;
-// when a version of it keeps it elsewhere, nothing is kept and every export makes its own cut.
+// when a version of it keeps it elsewhere, nothing is changed and every export makes its own cut.
 
 interface Recortador {
   encode: (glifos: number[], formatoIndice: number) => Uint8Array;
@@ -16,6 +18,7 @@ interface Recorte {
 }
 
 // by the face's bytes: a face of each reach, and each has its own glyph numbers
+const leidas = new Map<string, CaraLeida | null>();
 const ultimos = new Map<string, Recorte>();
 
 function recortadorDe(fuente: Font): Recortador | null {
@@ -24,18 +27,47 @@ function recortadorDe(fuente: Font): Recortador | null {
   return typeof encode === 'function' ? (subset as Recortador) : null;
 }
 
-/** Keeps the last cut of the face added to a document (its bytes as given to the library). */
-export function guardarRecortes(fuente: Font, cara: string): void {
+/**
+ * Each glyph once, in order. The library lists a glyph once for every time it is drawn, thousands
+ * of entries for a CV, all below the face's count of glyphs: one mark per glyph sorts them in a pass.
+ */
+function glifosDistintos(glifos: readonly number[], cuantos: number): number[] {
+  const marcados = new Uint8Array(cuantos);
+  for (const g of glifos) if (g >= 0 && g < cuantos) marcados[g] = 1;
+  const distintos: number[] = [];
+  for (let g = 0; g < cuantos; g += 1) if (marcados[g]) distintos.push(g);
+  return distintos;
+}
+
+/** The face read for cutting, once; null for one it cannot cut, which the library cuts itself. */
+function caraLeida(cara: string): CaraLeida | null {
+  if (!leidas.has(cara)) {
+    let leida: CaraLeida | null = null;
+    try {
+      const bytes = new Uint8Array(cara.length);
+      for (let i = 0; i < cara.length; i += 1) bytes[i] = cara.charCodeAt(i);
+      leida = leerCara(bytes);
+    } catch {
+      // left to the library's own cut
+    }
+    leidas.set(cara, leida);
+  }
+  return leidas.get(cara) ?? null;
+}
+
+/** Cuts the face added to a document (its bytes as given to the library) here, keeping the last cut. */
+export function encargarRecorte(fuente: Font, cara: string): void {
   const recortador = recortadorDe(fuente);
   if (!recortador) return;
-  const recortar = recortador.encode.bind(recortador);
+  const recortarEnBiblioteca = recortador.encode.bind(recortador);
   recortador.encode = (glifos, formatoIndice) => {
-    // the library lists a glyph once for every time it is drawn; the cut takes each once, in order
-    const distintos = [...new Set(glifos)].sort((a, b) => a - b);
+    const leida = formatoIndice === 1 ? caraLeida(cara) : null;
+    // glyph numbers are 16-bit
+    const distintos = glifosDistintos(glifos, leida ? leida.inicios.length - 1 : 0x10000);
     const clave = `${formatoIndice}:${distintos.join(',')}`;
     const ultimo = ultimos.get(cara);
     if (ultimo?.glifos === clave) return ultimo.datos;
-    const datos = recortar(distintos, formatoIndice);
+    const datos = leida ? recortarCara(leida, distintos) : recortarEnBiblioteca(distintos, formatoIndice);
     ultimos.set(cara, { glifos: clave, datos });
     return datos;
   };
