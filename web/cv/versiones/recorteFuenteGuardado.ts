@@ -2,11 +2,12 @@ import type { Font } from 'jspdf';
 import { type CaraLeida, leerCara, recortarCara } from './recorteFuente';
 
 // The PDF library writes an embedded face cut down to the glyphs the document drew, and makes that
-// cut again at every export, although it depends only on the face and on those glyphs. Here the cut
-// is made by recorteFuente.ts, the same bytes in a fraction of the time, from the face read once;
-// and the last cut of each face is kept and handed back while an export draws the same glyphs, as
-// exporting the same CV again does. The library keeps the cut behind a method of the parsed face;
-// when a version of it keeps it elsewhere, nothing is changed and every export makes its own cut.
+// cut, and compresses it, again at every export, although both depend only on the face and on those
+// glyphs. Here the cut is made by recorteFuente.ts, the same bytes in a fraction of the time, from
+// the face read once; the last cut of each face is kept and handed back while an export draws the
+// same glyphs, as exporting the same CV again does, and so is its compressed form. The library keeps
+// the cut behind a method of the parsed face and compresses every stream through one function of
+// its API; when a version of it keeps either elsewhere, that one is left alone and made each time.
 
 interface Recortador {
   encode: (glifos: number[], formatoIndice: number) => Uint8Array;
@@ -15,7 +16,17 @@ interface Recortador {
 interface Recorte {
   glifos: string;
   datos: Uint8Array;
+  /** The cut as the library hands it to be compressed, one character a byte, once asked for. */
+  texto?: string;
+  comprimido?: { filtros: string; resultado: Filtrado };
 }
+
+interface Filtrado {
+  data: string;
+  reverseChain: string;
+}
+
+type Filtrar = (datos: string, filtros?: unknown) => Filtrado;
 
 // by the face's bytes: a face of each reach, and each has its own glyph numbers
 const leidas = new Map<string, CaraLeida | null>();
@@ -53,6 +64,43 @@ function caraLeida(cara: string): CaraLeida | null {
     leidas.set(cara, leida);
   }
   return leidas.get(cara) ?? null;
+}
+
+function comoTexto(bytes: Uint8Array): string {
+  let texto = '';
+  for (let i = 0; i < bytes.length; i += 0x2000) texto += String.fromCharCode(...bytes.subarray(i, i + 0x2000));
+  return texto;
+}
+
+/** The kept cut a stream about to be compressed is, if it is one. */
+function recorteEnTexto(datos: string): Recorte | undefined {
+  for (const recorte of ultimos.values()) {
+    if (recorte.datos.length !== datos.length) continue;
+    recorte.texto ??= comoTexto(recorte.datos);
+    if (recorte.texto === datos) return recorte;
+  }
+  return undefined;
+}
+
+const conCompresionGuardada = new WeakSet<object>();
+
+/**
+ * Hands back the compressed form of a kept cut while it is kept, instead of compressing the same
+ * bytes again. Every other stream (the pages, the images) is compressed as the library does.
+ */
+export function guardarCompresiones(api: object): void {
+  const biblioteca = api as { processDataByFilters?: unknown };
+  const filtrar = biblioteca.processDataByFilters;
+  if (typeof filtrar !== 'function' || conCompresionGuardada.has(api)) return;
+  conCompresionGuardada.add(api);
+  const filtrarEnBiblioteca = filtrar.bind(api) as Filtrar;
+  biblioteca.processDataByFilters = (datos: string, filtros?: unknown): Filtrado => {
+    const recorte = typeof datos === 'string' ? recorteEnTexto(datos) : undefined;
+    if (!recorte) return filtrarEnBiblioteca(datos, filtros);
+    const clave = JSON.stringify(filtros ?? null);
+    if (recorte.comprimido?.filtros !== clave) recorte.comprimido = { filtros: clave, resultado: filtrarEnBiblioteca(datos, filtros) };
+    return { ...recorte.comprimido.resultado };
+  };
 }
 
 /** Cuts the face added to a document (its bytes as given to the library) here, keeping the last cut. */
