@@ -16,7 +16,7 @@ interface Recortador {
 interface Recorte {
   glifos: string;
   datos: Uint8Array;
-  /** The cut as the library hands it to be compressed, one character a byte, once asked for. */
+  /** The cut as the library hands it to be compressed, one character a byte, once it has. */
   texto?: string;
   comprimido?: { filtros: string; resultado: Filtrado };
 }
@@ -66,17 +66,18 @@ function caraLeida(cara: string): CaraLeida | null {
   return leidas.get(cara) ?? null;
 }
 
-function comoTexto(bytes: Uint8Array): string {
-  let texto = '';
-  for (let i = 0; i < bytes.length; i += 0x2000) texto += String.fromCharCode(...bytes.subarray(i, i + 0x2000));
-  return texto;
+function mismosBytes(texto: string, bytes: Uint8Array): boolean {
+  if (texto.length !== bytes.length) return false;
+  for (let i = 0; i < bytes.length; i += 1) if (texto.charCodeAt(i) !== bytes[i]) return false;
+  return true;
 }
 
 /** The kept cut a stream about to be compressed is, if it is one. */
 function recorteEnTexto(datos: string): Recorte | undefined {
   for (const recorte of ultimos.values()) {
     if (recorte.datos.length !== datos.length) continue;
-    recorte.texto ??= comoTexto(recorte.datos);
+    // compared byte by byte the first time, and as strings after that
+    if (recorte.texto === undefined && mismosBytes(datos, recorte.datos)) recorte.texto = datos;
     if (recorte.texto === datos) return recorte;
   }
   return undefined;
