@@ -52,10 +52,11 @@ export function leerCara(bytes: Uint8Array): CaraLeida {
   }
   const cara = { tablas };
   const glifos = vista.getUint16(tabla(cara, 'maxp').desde + 4);
-  const largo = vista.getInt16(tabla(cara, 'head').desde + 50) === 0;
+  // the face's own locations may be short: halved, in 16 bits
+  const cortas = vista.getInt16(tabla(cara, 'head').desde + 50) === 0;
   const loca = tabla(cara, 'loca').desde;
   const inicios: number[] = [];
-  for (let g = 0; g <= glifos; g += 1) inicios.push(largo ? vista.getUint16(loca + 2 * g) * 2 : vista.getUint32(loca + 4 * g));
+  for (let g = 0; g <= glifos; g += 1) inicios.push(cortas ? vista.getUint16(loca + 2 * g) * 2 : vista.getUint32(loca + 4 * g));
   for (const nombre of COPIADAS) if (nombre !== 'OS/2') tabla(cara, nombre);
   return { bytes, vista, tipo: vista.getUint32(0), tablas, inicios };
 }
