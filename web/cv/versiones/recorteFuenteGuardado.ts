@@ -50,13 +50,20 @@ function glifosDistintos(glifos: readonly number[], cuantos: number): number[] {
   return distintos;
 }
 
-/** The face read for cutting, once; null for one it cannot cut, which the library cuts itself. */
-function caraLeida(cara: string): CaraLeida | null {
+/**
+ * The face read for cutting, once; null for one it cannot cut, which the library cuts itself. The
+ * library holds the face's bytes already, turned from the string it was given; they are read where
+ * they are, or turned again when it keeps them otherwise.
+ */
+function caraLeida(cara: string, enBiblioteca: unknown): CaraLeida | null {
   if (!leidas.has(cara)) {
     let leida: CaraLeida | null = null;
     try {
-      const bytes = new Uint8Array(cara.length);
-      for (let i = 0; i < cara.length; i += 1) bytes[i] = cara.charCodeAt(i);
+      let bytes = enBiblioteca instanceof Uint8Array && enBiblioteca.length === cara.length ? enBiblioteca : null;
+      if (!bytes) {
+        bytes = new Uint8Array(cara.length);
+        for (let i = 0; i < cara.length; i += 1) bytes[i] = cara.charCodeAt(i);
+      }
       leida = leerCara(bytes);
     } catch {
       // left to the library's own cut
@@ -110,7 +117,7 @@ export function encargarRecorte(fuente: Font, cara: string): void {
   if (!recortador) return;
   const recortarEnBiblioteca = recortador.encode.bind(recortador);
   recortador.encode = (glifos, formatoIndice) => {
-    const leida = formatoIndice === 1 ? caraLeida(cara) : null;
+    const leida = formatoIndice === 1 ? caraLeida(cara, (fuente.metadata as { rawData?: unknown }).rawData) : null;
     // glyph numbers are 16-bit
     const distintos = glifosDistintos(glifos, leida ? leida.inicios.length - 1 : 0x10000);
     const clave = `${formatoIndice}:${distintos.join(',')}`;
