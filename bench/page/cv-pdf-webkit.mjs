@@ -19,7 +19,8 @@ import { abrirHerramienta, enPagina, esperar, esperarTexto, terminarHost } from 
 import { construirPaginaAnterior } from './paginaAnterior.mjs';
 
 const REPETICIONES = 10;
-const RONDAS = 4;
+// a first export varies by tens of ms from one launch to the next: eight launches of each build
+const RONDAS = 8;
 const ANTES = process.env.MORQUIL_ANTES ?? '0dc8902^';
 
 if (!process.env.DISPLAY) {
