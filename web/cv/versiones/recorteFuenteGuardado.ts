@@ -51,20 +51,14 @@ function glifosDistintos(glifos: readonly number[], cuantos: number): number[] {
 }
 
 /**
- * The face read for cutting, once; null for one it cannot cut, which the library cuts itself. The
- * library holds the face's bytes already, turned from the string it was given; they are read where
- * they are, or turned again when it keeps them otherwise.
+ * The face read for cutting, once, from the bytes the library made of the string it was given;
+ * null when it holds them otherwise, or for a face that cannot be read: the library cuts those itself.
  */
 function caraLeida(cara: string, enBiblioteca: unknown): CaraLeida | null {
   if (!leidas.has(cara)) {
     let leida: CaraLeida | null = null;
     try {
-      let bytes = enBiblioteca instanceof Uint8Array && enBiblioteca.length === cara.length ? enBiblioteca : null;
-      if (!bytes) {
-        bytes = new Uint8Array(cara.length);
-        for (let i = 0; i < cara.length; i += 1) bytes[i] = cara.charCodeAt(i);
-      }
-      leida = leerCara(bytes);
+      if (enBiblioteca instanceof Uint8Array && enBiblioteca.length === cara.length) leida = leerCara(enBiblioteca);
     } catch {
       // left to the library's own cut
     }
