@@ -255,7 +255,8 @@ export async function exportarCVPdf(perfil: unknown, version: unknown, opciones:
   // the library and the font are chunks of their own, fetched on the first export that needs them
   const [{ jsPDF }, fuentes] = await Promise.all([import('jspdf'), cargarFuentes(alcanceParaTextos(textosDibujados(documento)))]);
   const foto = documento.cabecera.foto ? await prepararFoto(documento.cabecera.foto).catch(() => null) : null;
-  // the faces' cuts, and their compressed forms, kept from one export to the next (recorteFuenteGuardado.ts)
+  // the faces' cuts, and the compressed forms of their streams, kept from one export to the next
+  // (recorteFuenteGuardado.ts)
   guardarCompresiones(jsPDF.API);
   // compressed: the embedded faces keep whole tables of the font (its character map)
   // only the two faces drawn are listed in the pages' resources, not the standard fonts besides

@@ -16,7 +16,7 @@ describe('recorte guardado de la fuente del CV', () => {
     }
   });
 
-  it('el recorte guardado se comprime una vez, y el archivo sale igual que si se comprimiera cada vez', async () => {
+  it('el programa y el mapa de la cara se comprimen una vez, y el archivo sale igual que si se comprimieran cada vez', async () => {
     const { negrita } = await fuentesDeDisco('comunes');
     type Filtrar = (datos: string, filtros: unknown) => { data: string; reverseChain: string };
     const api = jsPDF.API as unknown as { processDataByFilters: Filtrar };
@@ -52,9 +52,10 @@ describe('recorte guardado de la fuente del CV', () => {
     } finally {
       api.processDataByFilters = propio;
     }
-    // the page, the face's program and its character map; the program's again only when its glyphs change
+    // the page, the face's program and its map back to text; the face's two again only for glyphs
+    // not drawn in the exports just before
     const [primera = 0] = porExportacion;
-    expect(porExportacion).toEqual([primera, primera - 1, primera, primera, primera - 1]);
+    expect(porExportacion).toEqual([primera, primera - 2, primera, primera - 2, primera - 2]);
   });
 
   it('una fuente sin recortador se deja como está', () => {

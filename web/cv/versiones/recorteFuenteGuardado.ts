@@ -2,12 +2,13 @@ import type { Font } from 'jspdf';
 import { type CaraLeida, leerCara, recortarCara } from './recorteFuente';
 
 // The PDF library writes an embedded face cut down to the glyphs the document drew, and makes that
-// cut, and compresses it, again at every export, although both depend only on the face and on those
-// glyphs. Here the cut is made by recorteFuente.ts, the same bytes in a fraction of the time, from
-// the face read once; the last cut of each face is kept and handed back while an export draws the
-// same glyphs, as exporting the same CV again does, and so is its compressed form. The library keeps
-// the cut behind a method of the parsed face and compresses every stream through one function of
-// its API; when a version of it keeps either elsewhere, that one is left alone and made each time.
+// cut, and compresses it and the face's map from glyphs back to text, again at every export,
+// although all three depend only on the face and on those glyphs. Here the cut is made by
+// recorteFuente.ts, the same bytes in a fraction of the time, from the face read once; the last cut
+// of each face is kept and handed back while an export draws the same glyphs, as exporting the same
+// CV again does, and so are the compressed forms of the face's streams. The library keeps the cut
+// behind a method of the parsed face and compresses every stream through one function of its API;
+// when a version of it keeps either elsewhere, that one is left alone and made each time.
 
 interface Recortador {
   encode: (glifos: number[], formatoIndice: number) => Uint8Array;
@@ -16,9 +17,6 @@ interface Recortador {
 interface Recorte {
   glifos: string;
   datos: Uint8Array;
-  /** The cut as the library hands it to be compressed, one character a byte, once it has. */
-  texto?: string;
-  comprimido?: { filtros: string; resultado: Filtrado };
 }
 
 interface Filtrado {
@@ -67,28 +65,29 @@ function caraLeida(cara: string, enBiblioteca: unknown): CaraLeida | null {
   return leidas.get(cara) ?? null;
 }
 
-function mismosBytes(texto: string, bytes: Uint8Array): boolean {
-  if (texto.length !== bytes.length) return false;
-  for (let i = 0; i < bytes.length; i += 1) if (texto.charCodeAt(i) !== bytes[i]) return false;
-  return true;
-}
+// A face's streams: its program (a TrueType file, which starts with version 1.0) and its map from
+// glyphs back to text. Those of the last exports are kept, by their text and filters: the same text
+// compresses to the same bytes, so a kept form is right whatever stream it came from.
+const esDeUnaCara = (datos: string) => datos.startsWith('\0\x01\0\0') || datos.startsWith('/CIDInit ');
+// both faces' program and map, of this export and the one before
+const STREAMS_GUARDADOS = 8;
+const comprimidos = new Map<string, { filtros: string; resultado: Filtrado }>();
 
-/** The kept cut a stream about to be compressed is, if it is one. */
-function recorteEnTexto(datos: string): Recorte | undefined {
-  for (const recorte of ultimos.values()) {
-    if (recorte.datos.length !== datos.length) continue;
-    // compared byte by byte the first time, and as strings after that
-    if (recorte.texto === undefined && mismosBytes(datos, recorte.datos)) recorte.texto = datos;
-    if (recorte.texto === datos) return recorte;
+function guardarComprimido(datos: string, filtros: string, resultado: Filtrado): void {
+  comprimidos.delete(datos);
+  comprimidos.set(datos, { filtros, resultado });
+  for (const masViejo of comprimidos.keys()) {
+    if (comprimidos.size <= STREAMS_GUARDADOS) break;
+    comprimidos.delete(masViejo);
   }
-  return undefined;
 }
 
 const conCompresionGuardada = new WeakSet<object>();
 
 /**
- * Hands back the compressed form of a kept cut while it is kept, instead of compressing the same
- * bytes again. Every other stream (the pages, the images) is compressed as the library does.
+ * Hands back the compressed form of a face's stream kept from an export before, instead of
+ * compressing the same text again. Every other stream (the pages, the images) is compressed as the
+ * library does.
  */
 export function guardarCompresiones(api: object): void {
   const biblioteca = api as { processDataByFilters?: unknown };
@@ -97,11 +96,12 @@ export function guardarCompresiones(api: object): void {
   conCompresionGuardada.add(api);
   const filtrarEnBiblioteca = filtrar.bind(api) as Filtrar;
   biblioteca.processDataByFilters = (datos: string, filtros?: unknown): Filtrado => {
-    const recorte = typeof datos === 'string' ? recorteEnTexto(datos) : undefined;
-    if (!recorte) return filtrarEnBiblioteca(datos, filtros);
+    if (typeof datos !== 'string' || !esDeUnaCara(datos)) return filtrarEnBiblioteca(datos, filtros);
     const clave = JSON.stringify(filtros ?? null);
-    if (recorte.comprimido?.filtros !== clave) recorte.comprimido = { filtros: clave, resultado: filtrarEnBiblioteca(datos, filtros) };
-    return { ...recorte.comprimido.resultado };
+    const guardado = comprimidos.get(datos);
+    const resultado = guardado?.filtros === clave ? guardado.resultado : filtrarEnBiblioteca(datos, filtros);
+    guardarComprimido(datos, clave, resultado);
+    return { ...resultado };
   };
 }
 
