@@ -5,7 +5,8 @@ import { alcanceParaTextos } from './alcanceFuenteCV';
 import { CAJA_FOTO_CV as FOTO, type PrepararFoto, fotoComoJPEG } from './fotoCV';
 import { type CargarFuentesCV, type FuentesCV, cargarFuentesCV } from './fuenteCV';
 import { nombreArchivoCV } from './nombreArchivoCV';
-import { encargarRecorte, guardarCompresiones } from './recorteFuenteGuardado';
+import { encargarCompresion } from './compresionPdf';
+import { encargarRecorte } from './recorteFuenteGuardado';
 import { TEXTOS_DOCUMENTO_CV as T } from './texts';
 import { unirTextos } from './textoCV';
 import { ordenVisual } from './ordenVisual';
@@ -253,11 +254,11 @@ export async function exportarCVPdf(perfil: unknown, version: unknown, opciones:
   const { descargar = true, prepararFoto = fotoComoJPEG, cargarFuentes = cargarFuentesCV } = opciones;
   const documento = construirDocumentoCV(perfil, version);
   // the library and the font are chunks of their own, fetched on the first export that needs them
-  const [{ jsPDF }, fuentes] = await Promise.all([import('jspdf'), cargarFuentes(alcanceParaTextos(textosDibujados(documento)))]);
+  const [{ jsPDF, zlibSync }, fuentes] = await Promise.all([import('./bibliotecaPdf'), cargarFuentes(alcanceParaTextos(textosDibujados(documento)))]);
   const foto = documento.cabecera.foto ? await prepararFoto(documento.cabecera.foto).catch(() => null) : null;
   // the faces' cuts, and the compressed forms of their streams, kept from one export to the next
-  // (recorteFuenteGuardado.ts)
-  guardarCompresiones(jsPDF.API);
+  // (recorteFuenteGuardado.ts, compresionPdf.ts)
+  encargarCompresion(jsPDF.API, (datos) => zlibSync(datos));
   // compressed: the embedded faces keep whole tables of the font (its character map)
   // only the two faces drawn are listed in the pages' resources, not the standard fonts besides
   // positions to a thousandth of a point, not sixteen digits no reader can see: a tenth less of the

@@ -1,0 +1,77 @@
+// The CV's streams compressed as the PDF library compresses them, the same bytes, with less work
+// at each export. The library compresses every stream through one function of its API, with fflate,
+// after turning the stream's text (one character a byte) into bytes and back again a character at a
+// time, through a callback and a string growing by one: on a first export, before that code is warm,
+// the turning took about as long as the compressing. Here the function is wrapped once: a stream to
+// be deflated is compressed by the same compressor with the same settings, its result turned back
+// into text in blocks; and the streams of the embedded faces, which depend only on the face and the
+// glyphs drawn, are kept compressed from one export to the next. A version of the library without
+// that function is left alone.
+
+interface Filtrado {
+  data: string;
+  reverseChain: string;
+}
+
+type Filtrar = (datos: string, filtros?: unknown) => Filtrado;
+
+/** fflate's zlibSync, the library's compressor, with its default settings. */
+export type Zlib = (datos: Uint8Array) => Uint8Array;
+
+// characters made by one call: well within any engine's limit on a call's arguments
+const BLOQUE = 0x2000;
+
+function comoBytes(texto: string): Uint8Array {
+  const bytes = new Uint8Array(texto.length);
+  for (let i = 0; i < texto.length; i += 1) bytes[i] = texto.charCodeAt(i);
+  return bytes;
+}
+
+function comoTexto(bytes: Uint8Array): string {
+  const partes: string[] = [];
+  // apply takes the bytes as they are, where a spread would walk them through an iterator
+  for (let i = 0; i < bytes.length; i += BLOQUE) partes.push(String.fromCharCode.apply(null, bytes.subarray(i, i + BLOQUE) as unknown as number[]));
+  return partes.join('');
+}
+
+// the filters of a document made with `compress: true`
+const soloDeflate = (filtros: unknown) => Array.isArray(filtros) && filtros.length === 1 && filtros[0] === 'FlateEncode';
+
+// A face's streams: its program (a TrueType file, which starts with version 1.0) and its map from
+// glyphs back to text. Those of the last exports are kept, by their text and filters: the same text
+// compresses to the same bytes, so a kept form is right whatever stream it came from.
+const esDeUnaCara = (datos: string) => datos.startsWith('\0\x01\0\0') || datos.startsWith('/CIDInit ');
+// both faces' program and map, of this export and the one before
+const STREAMS_GUARDADOS = 8;
+const guardados = new Map<string, { filtros: string; resultado: Filtrado }>();
+
+function guardar(datos: string, filtros: string, resultado: Filtrado): void {
+  guardados.delete(datos);
+  guardados.set(datos, { filtros, resultado });
+  for (const masViejo of guardados.keys()) {
+    if (guardados.size <= STREAMS_GUARDADOS) break;
+    guardados.delete(masViejo);
+  }
+}
+
+const encargadas = new WeakSet<object>();
+
+/** Takes over the library's compression of streams, from the first call on. */
+export function encargarCompresion(api: object, zlib: Zlib): void {
+  const biblioteca = api as { processDataByFilters?: unknown };
+  const filtrar = biblioteca.processDataByFilters;
+  if (typeof filtrar !== 'function' || encargadas.has(api)) return;
+  encargadas.add(api);
+  const filtrarEnBiblioteca = filtrar.bind(api) as Filtrar;
+  const comprimir = (datos: string, filtros: unknown): Filtrado =>
+    soloDeflate(filtros) ? { data: comoTexto(zlib(comoBytes(datos))), reverseChain: '/FlateDecode' } : filtrarEnBiblioteca(datos, filtros);
+  biblioteca.processDataByFilters = (datos: string, filtros?: unknown): Filtrado => {
+    if (typeof datos !== 'string') return filtrarEnBiblioteca(datos, filtros);
+    if (!esDeUnaCara(datos)) return comprimir(datos, filtros);
+    const clave = JSON.stringify(filtros ?? null);
+    const guardado = guardados.get(datos);
+    const resultado = guardado?.filtros === clave ? guardado.resultado : comprimir(datos, filtros);
+    guardar(datos, clave, resultado);
+    return { ...resultado };
+  };
+}
