@@ -139,6 +139,7 @@ export function recortarCara(cara: CaraLeida, glifos: readonly number[]): Uint8A
 
   let en = cabecera;
   let cabezaEn = 0;
+  let sumaTablas = 0;
   nombres.forEach((nombre, i) => {
     const desde = en;
     if (nombre === 'glyf') {
@@ -161,11 +162,15 @@ export function recortarCara(cara: CaraLeida, glifos: readonly number[]): Uint8A
     const largo = largos[i] ?? 0;
     const registro = 12 + 16 * i;
     for (let c = 0; c < 4; c += 1) vista.setUint8(registro + c, nombre.charCodeAt(c));
-    vista.setUint32(registro + 4, sumaDe(salida, desde, largo));
+    const suma = sumaDe(salida, desde, largo);
+    sumaTablas = (sumaTablas + suma) >>> 0;
+    vista.setUint32(registro + 4, suma);
     vista.setUint32(registro + 8, desde);
     vista.setUint32(registro + 12, largo);
     en += relleno(largo);
   });
-  vista.setUint32(cabezaEn + 8, (0xb1b0afba - sumaDe(salida, 0, salida.length)) >>> 0);
+  // the whole file's sum, from the directory's and the tables' (each starts on a word, padded with zeros)
+  const sumaArchivo = (sumaDe(salida, 0, cabecera) + sumaTablas) >>> 0;
+  vista.setUint32(cabezaEn + 8, (0xb1b0afba - sumaArchivo) >>> 0);
   return salida;
 }
