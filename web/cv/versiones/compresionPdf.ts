@@ -1,12 +1,12 @@
 // The CV's streams compressed as the PDF library compresses them, the same bytes, with less work
 // at each export. The library compresses every stream through one function of its API, with fflate,
-// after turning the stream's text (one character a byte) into bytes and back again a character at a
-// time, through a callback and a string growing by one: on a first export, before that code is warm,
-// the turning took about as long as the compressing. Here the function is wrapped once: a stream to
-// be deflated is compressed by the same compressor with the same settings, its result turned back
-// into text in blocks; and the streams of the embedded faces, which depend only on the face and the
-// glyphs drawn, are kept compressed from one export to the next. A version of the library without
-// that function is left alone.
+// after turning the stream's text (one character a byte) into bytes, and the result back into text
+// a character at a time through a callback and a string growing by one: on a first export, before
+// that code is warm, a fifth to a quarter of what the compressing took. Here the function is wrapped
+// once: a stream to be deflated is compressed by the same compressor with the same settings, its
+// result turned back into text in blocks; and the streams of the embedded faces, which depend only
+// on the face and the glyphs drawn, are kept compressed from one export to the next. A version of
+// the library without that function is left alone.
 
 interface Filtrado {
   data: string;

@@ -253,7 +253,8 @@ function numerarPaginas(pdf: jsPDF): number {
 export async function exportarCVPdf(perfil: unknown, version: unknown, opciones: OpcionesPdfCV = {}): Promise<ResultadoPdfCV> {
   const { descargar = true, prepararFoto = fotoComoJPEG, cargarFuentes = cargarFuentesCV } = opciones;
   const documento = construirDocumentoCV(perfil, version);
-  // the library and the font are chunks of their own, fetched on the first export that needs them
+  // the library (with its compressor) and the font are chunks of their own, fetched on the first
+  // export that needs them
   const [{ jsPDF, zlibSync }, fuentes] = await Promise.all([import('./bibliotecaPdf'), cargarFuentes(alcanceParaTextos(textosDibujados(documento)))]);
   const foto = documento.cabecera.foto ? await prepararFoto(documento.cabecera.foto).catch(() => null) : null;
   // the faces' cuts, and the compressed forms of their streams, kept from one export to the next
