@@ -13,6 +13,7 @@
 import { join } from 'node:path';
 import { abrirNavegador, esperarPrimeraEscritura, sembrarGuardado, servirDist, servirPaginaConstruida } from '../../tests/e2e/harness.mjs';
 import { FOTO_EN_PAGINA, leerPdf, perfilCV } from '../../tests/e2e/lecturaPdf.mjs';
+import { media, mediana } from './resumenRondas.mjs';
 import { construirPaginaAnterior } from './paginaAnterior.mjs';
 
 const REPETICIONES = 10;
@@ -113,11 +114,8 @@ try {
   const linea = (nombre, r, campo) =>
     `${nombre.padEnd(34)} first ${r.map((x) => ms(x[campo].primera)).join('/')} ms  repeats p50 ${r.map((x) => ms(x[campo].p50)).join('/')} ms ` +
     `max ${r.map((x) => ms(x[campo].max)).join('/')} ms`;
-  const media = (r, campo, figura) => {
-    const tiempos = r.map((x) => x[campo][figura]).filter((t) => t !== null);
-    return tiempos.reduce((suma, t) => suma + t, 0) / tiempos.length;
-  };
-  const razon = (campo, figura) => (media(filas.ahora, campo, figura) / media(filas.antes, campo, figura)).toFixed(2);
+  const tiempos = (r, campo, figura) => r.map((x) => x[campo][figura]).filter((t) => t !== null);
+  const razon = (cifra, campo, figura) => (cifra(tiempos(filas.ahora, campo, figura)) / cifra(tiempos(filas.antes, campo, figura))).toFixed(2);
   for (const [campo, titulo] of [
     ['pagina', 'in the page, press to file handed over'],
     ['descarga', "press to the browser's download event"],
@@ -126,7 +124,10 @@ try {
     console.log(`CV PDF, ${RONDAS} rounds, ${titulo} (repeats n=${REPETICIONES} per round${perdidas ? `, ${perdidas} dropped` : ''}):`);
     console.log(linea(`before the font (${ANTES})`, filas.antes, campo));
     console.log(linea('this build', filas.ahora, campo));
-    console.log(`ratio this/before: first ${razon(campo, 'primera')}x, repeats ${razon(campo, 'p50')}x`);
+    console.log(
+      `ratio this/before: first ${razon(media, campo, 'primera')}x, repeats ${razon(media, campo, 'p50')}x ` +
+        `(of the medians: first ${razon(mediana, campo, 'primera')}x, repeats ${razon(mediana, campo, 'p50')}x)`,
+    );
   }
   const archivo = (r) => `${(r[0].bytes / 1024).toFixed(1)} KiB, ${r[0].paginas} pages`;
   console.log(`file: before ${archivo(filas.antes)}, this build ${archivo(filas.ahora)}, ratio ${(filas.ahora[0].bytes / filas.antes[0].bytes).toFixed(2)}x`);

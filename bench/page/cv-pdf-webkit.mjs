@@ -16,6 +16,7 @@ import { FOTO_EN_PAGINA, perfilCV } from '../../tests/e2e/lecturaPdf.mjs';
 import { RAIZ } from '../../tests/e2e/harness.mjs';
 import { freshHome, launch } from '../../tests/host-e2e/driver.mjs';
 import { abrirHerramienta, enPagina, esperar, esperarTexto, terminarHost } from '../../tests/host-e2e-portal/pagina.mjs';
+import { media, mediana } from './resumenRondas.mjs';
 import { construirPaginaAnterior } from './paginaAnterior.mjs';
 
 const REPETICIONES = 10;
@@ -113,10 +114,10 @@ try {
   console.log(`CV PDF in WebKitGTK, ${RONDAS} rounds, in the page, press to file handed over (repeats n=${REPETICIONES} per round):`);
   console.log(linea(`before the font (${ANTES})`, filas.antes));
   console.log(linea('this build', filas.ahora));
-  const media = (r, campo) => r.reduce((s, x) => s + x[campo], 0) / r.length;
+  const razon = (cifra, campo) => (cifra(filas.ahora.map((x) => x[campo])) / cifra(filas.antes.map((x) => x[campo]))).toFixed(2);
   console.log(
-    `ratio this/before: first ${(media(filas.ahora, 'primera') / media(filas.antes, 'primera')).toFixed(2)}x, ` +
-      `repeats ${(media(filas.ahora, 'p50') / media(filas.antes, 'p50')).toFixed(2)}x`,
+    `ratio this/before: first ${razon(media, 'primera')}x, repeats ${razon(media, 'p50')}x ` +
+      `(of the medians: first ${razon(mediana, 'primera')}x, repeats ${razon(mediana, 'p50')}x)`,
   );
 } finally {
   await anterior.limpiar();
