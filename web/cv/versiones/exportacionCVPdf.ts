@@ -5,6 +5,7 @@ import { alcanceParaTextos } from './alcanceFuenteCV';
 import { CAJA_FOTO_CV as FOTO, type PrepararFoto, fotoComoJPEG } from './fotoCV';
 import { type CargarFuentesCV, type FuentesCV, cargarFuentesCV } from './fuenteCV';
 import { nombreArchivoCV } from './nombreArchivoCV';
+import { guardarCarasAbiertas } from './caraAbiertaGuardada';
 import { encargarCompresion } from './compresionPdf';
 import { encargarRecorte } from './recorteFuenteGuardado';
 import { TEXTOS_DOCUMENTO_CV as T } from './texts';
@@ -257,8 +258,9 @@ export async function exportarCVPdf(perfil: unknown, version: unknown, opciones:
   // export that needs them
   const [{ jsPDF, zlibSync }, fuentes] = await Promise.all([import('./bibliotecaPdf'), cargarFuentes(alcanceParaTextos(textosDibujados(documento)))]);
   const foto = documento.cabecera.foto ? await prepararFoto(documento.cabecera.foto).catch(() => null) : null;
-  // the faces' cuts, and the compressed forms of their streams, kept from one export to the next
-  // (recorteFuenteGuardado.ts, compresionPdf.ts)
+  // the faces as the library parses them, their cuts, and the compressed forms of their streams,
+  // kept from one export to the next (caraAbiertaGuardada.ts, recorteFuenteGuardado.ts, compresionPdf.ts)
+  guardarCarasAbiertas(jsPDF.API);
   encargarCompresion(jsPDF.API, (datos) => zlibSync(datos));
   // compressed: the embedded faces keep whole tables of the font (its character map)
   // only the two faces drawn are listed in the pages' resources, not the standard fonts besides
