@@ -2,6 +2,7 @@
 import { jsPDF } from 'jspdf';
 import { guardarCarasAbiertas } from './caraAbiertaGuardada';
 import { fuentesDeDisco } from './testing/fuentesPrueba';
+import { conValorPrestado } from './testing/valorPrestado';
 
 type Abrir = (bytes: Uint8Array) => unknown;
 const clase = (jsPDF.API as unknown as { TTFFont: { open: Abrir } }).TTFFont;
@@ -13,17 +14,9 @@ clase.open = (bytes) => {
 };
 const contado = clase.open;
 guardarCarasAbiertas(jsPDF.API);
-const guardado = clase.open;
 
 /** The file as the library makes it parsing the faces itself. */
-function enBiblioteca<T>(hacer: () => T): T {
-  clase.open = contado;
-  try {
-    return hacer();
-  } finally {
-    clase.open = guardado;
-  }
-}
+const enBiblioteca = <T>(hacer: () => T): T => conValorPrestado(clase, 'open', contado, hacer);
 
 describe('caras leídas por la biblioteca, guardadas de un documento al siguiente', () => {
   it('cada cara se lee una vez, y cada documento sale igual que leyéndola de nuevo', async () => {

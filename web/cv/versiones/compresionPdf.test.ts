@@ -4,6 +4,7 @@ import { jsPDF } from 'jspdf';
 import { encargarCompresion } from './compresionPdf';
 import { encargarRecorte } from './recorteFuenteGuardado';
 import { fuentesDeDisco } from './testing/fuentesPrueba';
+import { conValorPrestado } from './testing/valorPrestado';
 
 type Filtrar = (datos: string, filtros: unknown) => { data: string; reverseChain: string };
 const api = jsPDF.API as unknown as { processDataByFilters: Filtrar };
@@ -13,17 +14,9 @@ encargarCompresion(jsPDF.API, (datos) => {
   compresiones += 1;
   return zlibSync(datos);
 });
-const encargado = api.processDataByFilters;
 
 /** What the library itself gives, with its own compression for the call. */
-function enBiblioteca<T>(hacer: () => T): T {
-  api.processDataByFilters = propio;
-  try {
-    return hacer();
-  } finally {
-    api.processDataByFilters = encargado;
-  }
-}
+const enBiblioteca = <T>(hacer: () => T): T => conValorPrestado(api, 'processDataByFilters', propio, hacer);
 
 describe('compresión de los streams del CV', () => {
   it('comprime como la biblioteca, también lo que pasa de un bloque de caracteres', () => {
