@@ -38,7 +38,11 @@ function ayudanteDe(leida: CaraAbierta): Ayudante | null {
   return typeof clase === 'function' && clase !== Object && clase.prototype === Object.getPrototypeOf(leida.subset) ? (clase as Ayudante) : null;
 }
 
-/** A copy of the parsed face for one document, sharing what the library only reads. */
+/**
+ * A copy of the parsed face for one document, sharing what the library only reads. It only reads
+ * the tables of a face added in its default encoding (Identity-H), as the CV's are: its single-byte
+ * encoding rescales the widths table in place, and would need a copy of that table too.
+ */
 function copiaParaDocumento({ cara, ayudante: Ayudante }: Guardada): CaraAbierta {
   const copia = Object.assign(Object.create(Object.getPrototypeOf(cara) as object) as CaraAbierta, cara);
   copia.toUnicode = {};
