@@ -104,6 +104,18 @@ describe('CV versions in the real window', () => {
       await enPagina(host, "pulsar('Volver al perfil'); return true");
       await esperarTexto(host, 'Docente moderno · Completo · Actualizado');
 
+      // exported again from the list, in the same window: the faces as the PDF library parsed them,
+      // their cuts and the compressed forms of their streams are the ones kept from the first export
+      const descargas = () => host.events.filter((e) => e.event === 'download');
+      const hechas = descargas().length;
+      await enPagina(host, "pulsar('Exportar'); return true");
+      const { path: otraRuta } = await host.until(() => descargas()[hechas], 'the second download');
+      assert.equal(otraRuta, join(host.env.HOME, 'Downloads', 'CV_Jose_Luis_Garcia-Nunez_Docente (1).pdf'));
+      const otra = await pdfDescargado(host, otraRuta);
+      assert.deepEqual(otra.paginas, pdf.paginas);
+      assert.equal(otra.imagenes, 1);
+      await esperarTexto(host, 'PDF generado: CV_Jose_Luis_Garcia-Nunez_Docente.pdf');
+
       if (!SIN_XDOTOOL) {
         const renombrado = pulsarSinEsperar(host, 'Renombrar');
         await host.until(() => paginaDetenida(host), 'the text prompt');
