@@ -261,7 +261,7 @@ export async function exportarCVPdf(perfil: unknown, version: unknown, opciones:
   // the faces as the library parses them, their cuts, and the compressed forms of their streams,
   // kept from one export to the next (caraAbiertaGuardada.ts, recorteFuenteGuardado.ts, compresionPdf.ts)
   guardarCarasAbiertas(jsPDF.API);
-  encargarCompresion(jsPDF.API, (datos) => zlibSync(datos));
+  encargarCompresion(jsPDF.API, zlibSync);
   // compressed: the embedded faces keep whole tables of the font (its character map)
   // only the two faces drawn are listed in the pages' resources, not the standard fonts besides
   // positions to a thousandth of a point, not sixteen digits no reader can see: a tenth less of the
