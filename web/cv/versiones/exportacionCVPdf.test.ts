@@ -121,6 +121,19 @@ describe('PDF del CV', () => {
     await expect(exportarCVPdf(perfil, crearConfiguracionCV(perfil), { descargar: false, cargarFuentes: fuentesDeDisco })).resolves.toMatchObject({ paginas: 1 });
   });
 
+  it('la foto se prepara mientras se cargan la fuente y la biblioteca, no después', async () => {
+    const perfil = crearPerfilPrueba({ informacionPersonal: { nombre: 'Ana', foto: FOTO_JPEG } });
+    let fotoPedida: () => void = () => {};
+    const pedida = new Promise<void>((resolver) => (fotoPedida = resolver));
+    const { pdf } = await exportarCVPdf(perfil, crearConfiguracionCV(perfil), {
+      descargar: false,
+      // the font arrives only once the photo has been asked for
+      cargarFuentes: async (alcance) => (await pedida, fuentesDeDisco(alcance)),
+      prepararFoto: async (foto) => (fotoPedida(), foto),
+    });
+    expect(new TextDecoder('latin1').decode(pdf.output('arraybuffer'))).toContain('/Subtype /Image');
+  });
+
   it('un bloque más alto que una página se parte línea a línea y no pierde ninguna palabra', async () => {
     const palabras = Array.from({ length: 1500 }, (_, i) => `p${i}`);
     const perfil = crearPerfilPrueba({ experienciaDocente: [registroDocente('d1', { descripcion: palabras.join(' ') })] });

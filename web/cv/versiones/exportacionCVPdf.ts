@@ -255,9 +255,12 @@ export async function exportarCVPdf(perfil: unknown, version: unknown, opciones:
   const { descargar = true, prepararFoto = fotoComoJPEG, cargarFuentes = cargarFuentesCV } = opciones;
   const documento = construirDocumentoCV(perfil, version);
   // the library (with its compressor) and the font are chunks of their own, fetched on the first
-  // export that needs them
-  const [{ jsPDF, zlibSync }, fuentes] = await Promise.all([import('./bibliotecaPdf'), cargarFuentes(alcanceParaTextos(textosDibujados(documento)))]);
-  const foto = documento.cabecera.foto ? await prepararFoto(documento.cabecera.foto).catch(() => null) : null;
+  // export that needs them; the photo is decoded meanwhile
+  const [{ jsPDF, zlibSync }, fuentes, foto] = await Promise.all([
+    import('./bibliotecaPdf'),
+    cargarFuentes(alcanceParaTextos(textosDibujados(documento))),
+    documento.cabecera.foto ? prepararFoto(documento.cabecera.foto).catch(() => null) : null,
+  ]);
   // the faces as the library parses them, their cuts, and the compressed forms of their streams,
   // kept from one export to the next (caraAbiertaGuardada.ts, recorteFuenteGuardado.ts, compresionPdf.ts)
   guardarCarasAbiertas(jsPDF.API);
