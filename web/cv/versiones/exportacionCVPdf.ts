@@ -253,11 +253,15 @@ function numerarPaginas(pdf: jsPDF): number {
 /** Writes the CV of a profile and a version as an A4 PDF and, unless told not to, downloads it. */
 export async function exportarCVPdf(perfil: unknown, version: unknown, opciones: OpcionesPdfCV = {}): Promise<ResultadoPdfCV> {
   const { descargar = true, prepararFoto = fotoComoJPEG, cargarFuentes = cargarFuentesCV } = opciones;
-  const documento = construirDocumentoCV(perfil, version);
   // the library (with its compressor) and the font are chunks of their own, fetched on the first
-  // export that needs them; the photo is decoded meanwhile
+  // export that needs them: the library from the start, the font once the CV's texts tell its reach;
+  // the photo is decoded meanwhile
+  const biblioteca = import('./bibliotecaPdf');
+  // a failed load is reported below, unless the CV's document fails first
+  biblioteca.catch(() => undefined);
+  const documento = construirDocumentoCV(perfil, version);
   const [{ jsPDF, zlibSync }, fuentes, foto] = await Promise.all([
-    import('./bibliotecaPdf'),
+    biblioteca,
     cargarFuentes(alcanceParaTextos(textosDibujados(documento))),
     documento.cabecera.foto ? prepararFoto(documento.cabecera.foto).catch(() => null) : null,
   ]);
