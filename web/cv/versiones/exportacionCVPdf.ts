@@ -11,6 +11,7 @@ import { encargarRecorte } from './recorteFuenteGuardado';
 import { TEXTOS_DOCUMENTO_CV as T } from './texts';
 import { unirTextos } from './textoCV';
 import { ordenVisual } from './ordenVisual';
+import { sinFormasArabes } from './sinFormasArabes';
 import { textoDibujable } from './textoPdf';
 
 // The CV drawn on A4 pages in millimetres, baselines from the top left, in Liberation Sans (Helvetica's
@@ -274,6 +275,7 @@ export async function exportarCVPdf(perfil: unknown, version: unknown, opciones:
   // positions to a thousandth of a point, not sixteen digits no reader can see: a tenth less of the
   // pages' text to write and compress at every export
   const pdf = new jsPDF({ orientation: 'portrait', unit: 'mm', format: 'a4', compress: true, putOnlyUsedFonts: true, precision: 3 });
+  sinFormasArabes(pdf, jsPDF.API);
   incrustarFuentes(pdf, fuentes);
   const lienzo = new Lienzo(pdf);
   const acento = documento.configuracion.estilo === 'moderno' ? ACENTO_MODERNO : ACENTO_CLASICO;
