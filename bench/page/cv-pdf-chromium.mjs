@@ -17,7 +17,8 @@ import { media, mediana } from './resumenRondas.mjs';
 import { construirPaginaAnterior } from './paginaAnterior.mjs';
 
 const REPETICIONES = 10;
-const RONDAS = 6;
+// MORQUIL_RONDAS=<n> for more, where one busy moment of the machine would move a short run's ratio
+const RONDAS = Number(process.env.MORQUIL_RONDAS) || 6;
 const ANTES = process.env.MORQUIL_ANTES ?? '0dc8902^';
 
 /** The older build's folder, and what to remove afterwards. */

@@ -21,7 +21,8 @@ import { construirPaginaAnterior } from './paginaAnterior.mjs';
 
 const REPETICIONES = 10;
 // a first export varies by tens of ms from one launch to the next: eight launches of each build
-const RONDAS = 8;
+// MORQUIL_RONDAS=<n> for more, where one busy moment of the machine would move a short run's ratio
+const RONDAS = Number(process.env.MORQUIL_RONDAS) || 8;
 const ANTES = process.env.MORQUIL_ANTES ?? '0dc8902^';
 
 if (!process.env.DISPLAY) {
