@@ -1,6 +1,7 @@
 // @vitest-environment node
 import { unzlibSync, zlibSync } from 'fflate';
 import { jsPDF } from 'jspdf';
+import { textoBinario } from './binario';
 import { encargarCompresion } from './compresionPdf';
 import { encargarRecorte } from './recorteFuenteGuardado';
 import { fuentesDeDisco } from './testing/fuentesPrueba';
@@ -51,10 +52,10 @@ describe('compresión de los streams del CV', () => {
       const pdf = new jsPDF({ unit: 'mm', format: 'a4', compress: true, putOnlyUsedFonts: true });
       pdf.setFileId('00000000000000000000000000000000');
       pdf.setCreationDate(new Date(2026, 0, 1));
-      pdf.addFileToVFS('cara.ttf', negrita);
+      pdf.addFileToVFS('cara.ttf', textoBinario(negrita.bytes));
       pdf.addFont('cara.ttf', 'Cara', 'normal');
       pdf.setFont('Cara', 'normal');
-      encargarRecorte(pdf.getFont(), negrita);
+      encargarRecorte(pdf.getFont(), negrita.bytes);
       pdf.text(texto, 10, 10);
       return pdf.output();
     };

@@ -11,6 +11,8 @@
 // 4-8 % less time than the default level, for a file 0.3 KiB larger (a CV of two pages: 20.4 KiB
 // against 20.1). A version of the library without that function is left alone.
 
+import { bytesDeTexto, textoBinario } from './binario';
+
 interface Filtrado {
   data: string;
   reverseChain: string;
@@ -22,22 +24,6 @@ type Filtrar = (datos: string, filtros?: unknown) => Filtrado;
 export type Zlib = (datos: Uint8Array, opciones: { level: 1 }) => Uint8Array;
 
 const MAS_RAPIDO = { level: 1 } as const;
-
-// characters made by one call: well within any engine's limit on a call's arguments
-const BLOQUE = 0x2000;
-
-function comoBytes(texto: string): Uint8Array {
-  const bytes = new Uint8Array(texto.length);
-  for (let i = 0; i < texto.length; i += 1) bytes[i] = texto.charCodeAt(i);
-  return bytes;
-}
-
-function comoTexto(bytes: Uint8Array): string {
-  const partes: string[] = [];
-  // apply takes the bytes as they are, where a spread would walk them through an iterator
-  for (let i = 0; i < bytes.length; i += BLOQUE) partes.push(String.fromCharCode.apply(null, bytes.subarray(i, i + BLOQUE) as unknown as number[]));
-  return partes.join('');
-}
 
 // the filters of a document made with `compress: true`
 const soloDeflate = (filtros: unknown) => Array.isArray(filtros) && filtros.length === 1 && filtros[0] === 'FlateEncode';
@@ -69,7 +55,7 @@ export function encargarCompresion(api: object, zlib: Zlib): void {
   encargadas.add(api);
   const filtrarEnBiblioteca = filtrar.bind(api) as Filtrar;
   const comprimir = (datos: string, filtros: unknown): Filtrado =>
-    soloDeflate(filtros) ? { data: comoTexto(zlib(comoBytes(datos), MAS_RAPIDO)), reverseChain: '/FlateDecode' } : filtrarEnBiblioteca(datos, filtros);
+    soloDeflate(filtros) ? { data: textoBinario(zlib(bytesDeTexto(datos), MAS_RAPIDO)), reverseChain: '/FlateDecode' } : filtrarEnBiblioteca(datos, filtros);
   biblioteca.processDataByFilters = (datos: string, filtros?: unknown): Filtrado => {
     if (typeof datos !== 'string') return filtrarEnBiblioteca(datos, filtros);
     if (!esDeUnaCara(datos)) return comprimir(datos, filtros);

@@ -5,7 +5,7 @@ import { alcanceParaTextos } from './alcanceFuenteCV';
 import { CAJA_FOTO_CV as FOTO, type PrepararFoto, fotoComoJPEG } from './fotoCV';
 import { type CargarFuentesCV, type FuentesCV, cargarFuentesCV } from './fuenteCV';
 import { nombreArchivoCV } from './nombreArchivoCV';
-import { guardarCarasAbiertas } from './caraAbiertaGuardada';
+import { type CaraCV, archivoDeCara } from './caraPreparada';
 import { encargarCompresion } from './compresionPdf';
 import { encargarRecorte } from './recorteFuenteGuardado';
 import { TEXTOS_DOCUMENTO_CV as T } from './texts';
@@ -57,16 +57,16 @@ type Estilo = 'normal' | 'bold';
 // of its own, so that the bold one is named as bold in the file.
 const FAMILIAS: Readonly<Record<Estilo, string>> = { normal: 'LiberationSans', bold: 'LiberationSans-Bold' };
 
-function incrustarFuentes(pdf: jsPDF, fuentes: FuentesCV): void {
-  const caras: [string, string, Estilo][] = [
+function incrustarFuentes(pdf: jsPDF, api: object, fuentes: FuentesCV): void {
+  const caras: [string, CaraCV, Estilo][] = [
     ['LiberationSans-Regular.ttf', fuentes.normal, 'normal'],
     ['LiberationSans-Bold.ttf', fuentes.negrita, 'bold'],
   ];
-  for (const [archivo, datos, estilo] of caras) {
-    pdf.addFileToVFS(archivo, datos);
+  for (const [archivo, cara, estilo] of caras) {
+    pdf.addFileToVFS(archivo, archivoDeCara(api, cara));
     pdf.addFont(archivo, FAMILIAS[estilo], 'normal');
     pdf.setFont(FAMILIAS[estilo], 'normal');
-    encargarRecorte(pdf.getFont(), datos);
+    encargarRecorte(pdf.getFont(), cara.bytes);
   }
 }
 
@@ -266,9 +266,8 @@ export async function exportarCVPdf(perfil: unknown, version: unknown, opciones:
     cargarFuentes(alcanceParaTextos(textosDibujados(documento))),
     documento.cabecera.foto ? prepararFoto(documento.cabecera.foto).catch(() => null) : null,
   ]);
-  // the faces as the library parses them, their cuts, and the compressed forms of their streams,
-  // kept from one export to the next (caraAbiertaGuardada.ts, recorteFuenteGuardado.ts, compresionPdf.ts)
-  guardarCarasAbiertas(jsPDF.API);
+  // the faces as read when the page was built (caraPreparada.ts); their cuts and the compressed forms
+  // of their streams, kept from one export to the next (recorteFuenteGuardado.ts, compresionPdf.ts)
   encargarCompresion(jsPDF.API, zlibSync);
   // compressed: the embedded faces keep whole tables of the font (its character map)
   // only the two faces drawn are listed in the pages' resources, not the standard fonts besides
@@ -276,7 +275,7 @@ export async function exportarCVPdf(perfil: unknown, version: unknown, opciones:
   // pages' text to write and compress at every export
   const pdf = new jsPDF({ orientation: 'portrait', unit: 'mm', format: 'a4', compress: true, putOnlyUsedFonts: true, precision: 3 });
   sinFormasArabes(pdf, jsPDF.API);
-  incrustarFuentes(pdf, fuentes);
+  incrustarFuentes(pdf, jsPDF.API, fuentes);
   const lienzo = new Lienzo(pdf);
   const acento = documento.configuracion.estilo === 'moderno' ? ACENTO_MODERNO : ACENTO_CLASICO;
   dibujarCabecera(lienzo, documento, foto, acento);

@@ -1,4 +1,6 @@
 import type { AlcanceFuenteCV } from './alcanceFuenteCV';
+import { bytesDeBase64 } from './binario';
+import type { CaraCV, MedidasCara } from './caraPreparada';
 
 // The CV's font, Liberation Sans: Helvetica's widths (so every measured line wraps as it would with
 // Helvetica) and glyphs for the Latin, Greek, Cyrillic and Hebrew letters that Helvetica lacks. Both
@@ -6,14 +8,18 @@ import type { AlcanceFuenteCV } from './alcanceFuenteCV';
 // of its own, loaded on the first export that needs it and kept for the next ones.
 
 export interface FuentesCV {
-  /** Each face as a binary string (one character a byte), the form the PDF library reads. */
-  normal: string;
-  negrita: string;
+  normal: CaraCV;
+  negrita: CaraCV;
+}
+
+interface CaraEnviada {
+  base64: string;
+  medidas: unknown;
 }
 
 export type CargarFuentesCV = (alcance: AlcanceFuenteCV) => Promise<FuentesCV>;
 
-const MODULOS: Readonly<Record<AlcanceFuenteCV, () => Promise<FuentesCV>>> = {
+const MODULOS: Readonly<Record<AlcanceFuenteCV, () => Promise<Record<keyof FuentesCV, CaraEnviada>>>> = {
   comunes: () => import('virtual:fuentes-cv-comunes'),
   latinas: () => import('virtual:fuentes-cv-latinas'),
   todas: () => import('virtual:fuentes-cv-todas'),
@@ -21,11 +27,14 @@ const MODULOS: Readonly<Record<AlcanceFuenteCV, () => Promise<FuentesCV>>> = {
 
 const cargadas = new Map<AlcanceFuenteCV, Promise<FuentesCV>>();
 
+// the measures were made by the page build from the face itself (medidasFuenteCV.ts)
+const caraDe = ({ base64, medidas }: CaraEnviada): CaraCV => ({ bytes: bytesDeBase64(base64), medidas: medidas as MedidasCara });
+
 /** Both faces of the reach, loaded once; a failed load is tried again on the next export. */
 export function cargarFuentesCV(alcance: AlcanceFuenteCV): Promise<FuentesCV> {
   let caras = cargadas.get(alcance);
   if (!caras) {
-    caras = MODULOS[alcance]().then(({ normal, negrita }) => ({ normal, negrita }));
+    caras = MODULOS[alcance]().then(({ normal, negrita }) => ({ normal: caraDe(normal), negrita: caraDe(negrita) }));
     cargadas.set(alcance, caras);
     caras.catch(() => cargadas.delete(alcance));
   }

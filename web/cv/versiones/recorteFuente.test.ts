@@ -3,8 +3,6 @@ import { leerCara, recortarCara } from './recorteFuente';
 import { type CaraEnBiblioteca, dibujarConCara } from './testing/caraDibujada';
 import { fuentesDeDisco } from './testing/fuentesPrueba';
 
-const bytesDe = (binario: string) => Uint8Array.from(binario, (c) => c.charCodeAt(0));
-
 describe('recorte de la fuente del CV', () => {
   it('es byte a byte el recorte que hace la biblioteca, partes de los glifos compuestos incluidas', async () => {
     const textos = [
@@ -16,10 +14,10 @@ describe('recorte de la fuente del CV', () => {
     ];
     for (const alcance of ['comunes', 'todas'] as const) {
       const caras = await fuentesDeDisco(alcance);
-      for (const binario of [caras.normal, caras.negrita]) {
-        const leida = leerCara(bytesDe(binario));
+      for (const { bytes } of [caras.normal, caras.negrita]) {
+        const leida = leerCara(bytes);
         for (const texto of textos) {
-          const { glyIdsUsed, subset } = dibujarConCara(binario, texto).metadata as CaraEnBiblioteca;
+          const { glyIdsUsed, subset } = dibujarConCara(bytes, texto).metadata as CaraEnBiblioteca;
           expect(recortarCara(leida, glyIdsUsed), `${alcance}: ${texto}`).toEqual(Uint8Array.from(subset.encode(glyIdsUsed, 1)));
         }
       }

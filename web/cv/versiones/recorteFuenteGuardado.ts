@@ -19,8 +19,8 @@ interface Recorte {
 }
 
 // by the face's bytes: a face of each reach, and each has its own glyph numbers
-const leidas = new Map<string, CaraLeida | null>();
-const ultimos = new Map<string, Recorte>();
+const leidas = new WeakMap<Uint8Array, CaraLeida | null>();
+const ultimos = new WeakMap<Uint8Array, Recorte>();
 
 function recortadorDe(fuente: Font): Recortador | null {
   const subset: unknown = fuente.metadata?.subset;
@@ -41,14 +41,14 @@ function glifosDistintos(glifos: readonly number[], cuantos: number): number[] {
 }
 
 /**
- * The face read for cutting, once, from the bytes the library made of the string it was given;
- * null when it holds them otherwise, or for a face that cannot be read: the library cuts those itself.
+ * The face read for cutting, once; null when the library holds it otherwise than as those bytes,
+ * or for a face that cannot be read: the library cuts those itself.
  */
-function caraLeida(cara: string, enBiblioteca: unknown): CaraLeida | null {
+function caraLeida(cara: Uint8Array, enBiblioteca: unknown): CaraLeida | null {
   if (!leidas.has(cara)) {
     let leida: CaraLeida | null = null;
     try {
-      if (enBiblioteca instanceof Uint8Array && enBiblioteca.length === cara.length) leida = leerCara(enBiblioteca);
+      if (enBiblioteca instanceof Uint8Array && enBiblioteca.length === cara.length) leida = leerCara(cara);
     } catch {
       // left to the library's own cut
     }
@@ -57,8 +57,8 @@ function caraLeida(cara: string, enBiblioteca: unknown): CaraLeida | null {
   return leidas.get(cara) ?? null;
 }
 
-/** Cuts the face added to a document (its bytes as given to the library) here, keeping the last cut. */
-export function encargarRecorte(fuente: Font, cara: string): void {
+/** Cuts the face added to a document (its bytes) here, keeping the last cut. */
+export function encargarRecorte(fuente: Font, cara: Uint8Array): void {
   const recortador = recortadorDe(fuente);
   if (!recortador) return;
   const recortarEnBiblioteca = recortador.encode.bind(recortador);

@@ -1,6 +1,9 @@
 import { readFile } from 'node:fs/promises';
 import subsetFont from 'subset-font';
 import { type AlcanceFuenteCV, letrasDelAlcance } from './alcanceFuenteCV';
+import type { CaraCV } from './caraPreparada';
+import type { FuentesCV } from './fuenteCV';
+import { medidasDeCara } from './medidasFuenteCV';
 
 // The CV's two font faces cut down when the page is built: only the letters the CV can draw within
 // a reach, without glyph names, hinting or the layout tables the PDF library never reads. Runs under
@@ -18,8 +21,14 @@ export async function subconjuntoFuenteCV(archivo: string, alcance: AlcanceFuent
   return subsetFont(original, letrasDelAlcance(alcance), { targetFormat: 'truetype', noHinting: true, dropTables: TABLAS_SOBRANTES });
 }
 
-/** Both faces cut to the reach, as the binary strings (one character a byte) the PDF library reads. */
-export async function carasFuenteCV(alcance: AlcanceFuenteCV): Promise<{ normal: string; negrita: string }> {
-  const [normal, negrita] = await Promise.all([subconjuntoFuenteCV(CARAS_FUENTE_CV.normal, alcance), subconjuntoFuenteCV(CARAS_FUENTE_CV.negrita, alcance)]);
-  return { normal: normal.toString('latin1'), negrita: negrita.toString('latin1') };
+async function caraFuenteCV(archivo: string, alcance: AlcanceFuenteCV): Promise<CaraCV> {
+  // a plain array of bytes, not Node's kind of it
+  const bytes = new Uint8Array(await subconjuntoFuenteCV(archivo, alcance));
+  return { bytes, medidas: medidasDeCara(bytes) };
+}
+
+/** Both faces cut to the reach, with what the PDF library reads of them. */
+export async function carasFuenteCV(alcance: AlcanceFuenteCV): Promise<FuentesCV> {
+  const [normal, negrita] = await Promise.all([caraFuenteCV(CARAS_FUENTE_CV.normal, alcance), caraFuenteCV(CARAS_FUENTE_CV.negrita, alcance)]);
+  return { normal, negrita };
 }
