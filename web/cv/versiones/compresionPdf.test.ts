@@ -42,6 +42,9 @@ describe('compresión de los streams del CV', () => {
       expect(comoTexto(unzlibSync(comoBytes(data)))).toBe(datos);
       expect(data).toBe(comoTexto(zlibSync(comoBytes(datos), { level: 1 })));
     }
+    // a JPEG keeps only its own filter, which the library writes beside this one
+    const jpeg = '\xff\xd8\xff\xe0\0\x10JFIF';
+    expect(api.processDataByFilters(jpeg, ['FlateEncode'])).toEqual({ data: jpeg, reverseChain: '' });
     // other filters are the library's
     expect(api.processDataByFilters('ab', ['ASCIIHexEncode'])).toEqual(propio('ab', ['ASCIIHexEncode']));
   });

@@ -9,7 +9,8 @@
 // fastest level runs through far less of the compressor's code for each byte, which is what a
 // first export pays for, its code not yet compiled: in the real window it took a first export
 // 4-8 % less time than the default level, for a file 0.3 KiB larger (a CV of two pages: 20.4 KiB
-// against 20.1). A version of the library without that function is left alone.
+// against 20.1). A JPEG photo is written as it is. A version of the library without that function
+// is left alone.
 
 import { bytesDeTexto, textoBinario } from './binario';
 
@@ -27,6 +28,10 @@ const MAS_RAPIDO = { level: 1 } as const;
 
 // the filters of a document made with `compress: true`
 const soloDeflate = (filtros: unknown) => Array.isArray(filtros) && filtros.length === 1 && filtros[0] === 'FlateEncode';
+
+// A JPEG photo is already compressed by its own filter, which the library names beside this one:
+// deflating it again costs time and makes it no smaller.
+const esJPEG = (datos: string) => datos.startsWith('\xff\xd8\xff');
 
 // A face's streams: its program (a TrueType file, which starts with version 1.0) and its map from
 // glyphs back to text. Those of the last exports are kept, by their text and filters: the same text
@@ -58,6 +63,7 @@ export function encargarCompresion(api: object, zlib: Zlib): void {
     soloDeflate(filtros) ? { data: textoBinario(zlib(bytesDeTexto(datos), MAS_RAPIDO)), reverseChain: '/FlateDecode' } : filtrarEnBiblioteca(datos, filtros);
   biblioteca.processDataByFilters = (datos: string, filtros?: unknown): Filtrado => {
     if (typeof datos !== 'string') return filtrarEnBiblioteca(datos, filtros);
+    if (esJPEG(datos) && soloDeflate(filtros)) return { data: datos, reverseChain: '' };
     if (!esDeUnaCara(datos)) return comprimir(datos, filtros);
     const clave = JSON.stringify(filtros ?? null);
     const guardado = guardados.get(datos);
