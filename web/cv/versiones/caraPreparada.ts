@@ -8,8 +8,8 @@ import { type CaraLeida, leerCara, recortarCara } from './recorteFuente';
 // (medidasFuenteCV.ts); here a document is given the face made from those values. The library's file
 // system holds a stand-in of a few bytes for the face, and its face class's `open`, taken over once,
 // answers the stand-in with the prepared face. On a first export, before the library's reading code
-// is compiled, that reading took the real window 4-9 ms. A version of the library without that
-// function is given the face itself, and reads it.
+// is compiled, adding the two faces took the real window 4-10 ms that way, and takes 1-2 ms this
+// way. A version of the library without that function is given the face itself, and reads it.
 
 /** What the PDF library reads of a face, as the page build found it. */
 export interface MedidasCara {
