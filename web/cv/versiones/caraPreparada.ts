@@ -1,5 +1,6 @@
 import { textoBinario } from './binario';
-import { type CaraLeida, leerCara, recortarCara } from './recorteFuente';
+import { recortarCara } from './recorteFuente';
+import { caraParaRecortar } from './recorteFuenteGuardado';
 
 // The PDF library reads an embedded face's tables for every new document, after turning the face
 // (given as a string, one character a byte) into bytes a character at a time, although what it
@@ -40,7 +41,6 @@ interface Metrica {
 interface Compartido {
   codeMap: Record<number, number>;
   metricas: readonly Metrica[];
-  leida: CaraLeida | null;
 }
 
 interface ClaseCara {
@@ -61,7 +61,7 @@ function compartido(cara: CaraCV): Compartido {
       const [codigo, glifo, cuantos] = [tramos[i] ?? 0, tramos[i + 1] ?? 0, tramos[i + 2] ?? 0];
       for (let j = 0; j < cuantos; j += 1) codeMap[codigo + j] = glifo + j;
     }
-    hecho = { codeMap, metricas: avances.map((advance) => ({ advance })), leida: null };
+    hecho = { codeMap, metricas: avances.map((advance) => ({ advance })) };
     compartidos.set(cara, hecho);
   }
   return hecho;
@@ -86,9 +86,9 @@ function caraParaDocumento(clase: ClaseCara, cara: CaraCV): object {
     // the library's cut, in long locations, made from the bytes (recorteFuente.ts cuts as the library does)
     subset: {
       encode: (glifos: number[], formatoIndice: number) => {
-        if (formatoIndice !== 1) throw new Error('el recorte de la cara preparada solo escribe posiciones largas');
-        hecho.leida ??= leerCara(bytes);
-        return recortarCara(hecho.leida, glifos);
+        const leida = caraParaRecortar(bytes);
+        if (formatoIndice !== 1 || !leida) throw new Error('la cara preparada se recorta solo legible y en posiciones largas');
+        return recortarCara(leida, glifos);
       },
     },
   });

@@ -40,15 +40,12 @@ function glifosDistintos(glifos: readonly number[], cuantos: number): number[] {
   return distintos;
 }
 
-/**
- * The face read for cutting, once; null when the library holds it otherwise than as those bytes,
- * or for a face that cannot be read: the library cuts those itself.
- */
-function caraLeida(cara: Uint8Array, enBiblioteca: unknown): CaraLeida | null {
+/** The face read for cutting, once; null for a face that cannot be read. */
+export function caraParaRecortar(cara: Uint8Array): CaraLeida | null {
   if (!leidas.has(cara)) {
     let leida: CaraLeida | null = null;
     try {
-      if (enBiblioteca instanceof Uint8Array && enBiblioteca.length === cara.length) leida = leerCara(cara);
+      leida = leerCara(cara);
     } catch {
       // left to the library's own cut
     }
@@ -57,13 +54,19 @@ function caraLeida(cara: Uint8Array, enBiblioteca: unknown): CaraLeida | null {
   return leidas.get(cara) ?? null;
 }
 
+/** Whether the library holds the face as bytes of its length, as it does the faces it reads and is given. */
+function comoBytes(cara: Uint8Array, enBiblioteca: unknown): boolean {
+  return enBiblioteca instanceof Uint8Array && enBiblioteca.length === cara.length;
+}
+
 /** Cuts the face added to a document (its bytes) here, keeping the last cut. */
 export function encargarRecorte(fuente: Font, cara: Uint8Array): void {
   const recortador = recortadorDe(fuente);
   if (!recortador) return;
   const recortarEnBiblioteca = recortador.encode.bind(recortador);
   recortador.encode = (glifos, formatoIndice) => {
-    const leida = formatoIndice === 1 ? caraLeida(cara, (fuente.metadata as { rawData?: unknown }).rawData) : null;
+    // a face held otherwise, or cut otherwise, the library cuts itself
+    const leida = formatoIndice === 1 && comoBytes(cara, (fuente.metadata as { rawData?: unknown }).rawData) ? caraParaRecortar(cara) : null;
     // glyph numbers are 16-bit
     const distintos = glifosDistintos(glifos, leida ? leida.inicios.length - 1 : 0x10000);
     const clave = `${formatoIndice}:${distintos.join(',')}`;
