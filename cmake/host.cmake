@@ -89,6 +89,7 @@ if(MORQUIL_BUILD_HOST)
     ${HOST_SRC}/lib/platform/gtk/gtk_runtime.cpp
     ${HOST_SRC}/lib/platform/gtk/gtk_dialogs.cpp
     ${HOST_SRC}/lib/platform/gtk/gtk_print.cpp
+    ${HOST_SRC}/lib/platform/gtk/gtk_downloads.cpp
     ${HOST_SRC}/lib/platform/gtk/gtk_input_order.cpp)
 
   add_library(morquil_platform_gtk STATIC ${_platform_sources} ${HOST_SRC}/lib/platform/gtk/self_test_off.cpp)

@@ -13,10 +13,10 @@
 #include "app/closing.hpp"
 #include "assets/page_request.hpp"
 #include "framework/bridge.hpp"
-#include "framework/downloads.hpp"
 #include "framework/navigation.hpp"
 #include "platform/gtk/gobject_ptr.hpp"
 #include "platform/gtk/gtk_dialogs.hpp"
+#include "platform/gtk/gtk_downloads.hpp"
 #include "platform/gtk/gtk_input_order.hpp"
 #include "platform/gtk/gtk_print.hpp"
 #include "platform/gtk/main_thread.hpp"
@@ -50,12 +50,6 @@ Result<std::string> storage_folder(const std::string& identifier) {
                           "cannot create the web view's data folder " + folder + ": " + g_strerror(errno));
     }
     return folder;
-}
-
-std::filesystem::path downloads_folder() {
-    const gchar* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
-    if (folder && *folder) return folder;
-    return std::filesystem::path(g_get_home_dir()) / "Downloads";
 }
 
 void finish_request(WebKitURISchemeRequest* request, assets::PageResponse response) {
@@ -95,8 +89,6 @@ private:
     gboolean on_script_message(JSCValue* value, WebKitScriptMessageReply* reply);
     gboolean on_script_dialog(WebKitScriptDialog* dialog);
     GtkWidget* on_create(WebKitNavigationAction* action);
-    void on_download_started(WebKitDownload* download);
-    gboolean on_decide_destination(WebKitDownload* download, const gchar* suggested);
     gboolean on_delete();
     void ask_before_close();
     void stop_barrier_limit();
@@ -120,10 +112,6 @@ private:
     }
     gboolean dialog_cb(WebKitWebView*, WebKitScriptDialog* dialog) { return on_script_dialog(dialog); }
     GtkWidget* create_cb(WebKitWebView*, WebKitNavigationAction* action) { return on_create(action); }
-    void download_cb(WebKitWebContext*, WebKitDownload* download) { on_download_started(download); }
-    gboolean destination_cb(WebKitDownload* download, const gchar* suggested) {
-        return on_decide_destination(download, suggested);
-    }
     void load_cb(WebKitWebView*, WebKitLoadEvent event) { on_load_changed(event); }
     gboolean policy_cb(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
         return on_decide_policy(decision, type);
@@ -139,6 +127,7 @@ private:
     std::unique_ptr<Printing> printing_;
     std::unique_ptr<InputOrdering> input_order_;
     std::unique_ptr<SelfTest> self_test_;
+    std::unique_ptr<Downloads> downloads_;  // after self_test_, which it tells of each download
     GObjectPtr<GCancellable> barrier_cancel_;  // set while the window waits for the page's storage
     guint barrier_timer_ = 0;
 };
@@ -161,7 +150,6 @@ Result<void> Host::create() {
     WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_.get());
     webkit_security_manager_register_uri_scheme_as_secure(security, std::string(assets::kPageScheme).c_str());
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, std::string(assets::kPageScheme).c_str());
-    connect<&Host::download_cb>(context_.get(), "download-started", this);
     // The page is Spanish whatever the desktop: its date and month fields, and Intl without a locale,
     // take the es-ES forms (day/month/year) instead of the process locale's (12/17/2026 under C).
     const gchar* const languages[] = {"es-ES", nullptr};
@@ -230,6 +218,9 @@ Result<void> Host::create() {
                                            [this] { return is_page_origin(webkit_web_view_get_uri(view_)); });
     input_order_ = std::make_unique<InputOrdering>(view_, content_.get());
     self_test_ = make_self_test(GTK_WINDOW(window_), view_, *dialogs_);
+    downloads_ = std::make_unique<Downloads>(context_.get(), content_.get(),
+                                             [this] { return is_page_origin(webkit_web_view_get_uri(view_)); },
+                                             self_test_.get());
 
     webkit_web_view_load_uri(view_, page_url(win.page).c_str());
     if (win.visible) gtk_widget_show_all(window_);
@@ -319,24 +310,6 @@ GtkWidget* Host::on_create(WebKitNavigationAction*) {
                      }),
                      popup);
     return widget;
-}
-
-void Host::on_download_started(WebKitDownload* download) {
-    webkit_download_set_allow_overwrite(download, FALSE);
-    connect<&Host::destination_cb>(download, "decide-destination", this);
-}
-
-gboolean Host::on_decide_destination(WebKitDownload* download, const gchar* suggested) {
-    const auto folder = downloads_folder();
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    const auto path = framework::unique_download_path(
-        folder, framework::safe_download_name(suggested ? suggested : ""),
-        [](const std::filesystem::path& p) { return std::filesystem::exists(p); });
-    const GCharPtr uri(g_filename_to_uri(path.c_str(), nullptr, nullptr));
-    if (uri.get()) webkit_download_set_destination(download, uri.get());
-    if (self_test_) self_test_->note_download(path.string());
-    return TRUE;
 }
 
 gboolean Host::on_delete() {
