@@ -114,7 +114,8 @@ describe('CV versions in the real window', () => {
       const otra = await pdfDescargado(host, otraRuta);
       assert.deepEqual(otra.paginas, pdf.paginas);
       assert.equal(otra.imagenes, 1);
-      await esperarTexto(host, 'PDF generado: CV_Jose_Luis_Garcia-Nunez_Docente.pdf');
+      // the message names the file written, not the one proposed
+      await esperarTexto(host, `PDF generado: CV_Jose_Luis_Garcia-Nunez_Docente (1).pdf, en la carpeta ${join(host.env.HOME, 'Downloads')}`);
 
       if (!SIN_XDOTOOL) {
         const renombrado = pulsarSinEsperar(host, 'Renombrar');

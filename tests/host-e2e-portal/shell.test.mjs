@@ -2,7 +2,7 @@
 // course from an empty file to a mark in the summary.
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { join } from 'node:path';
+import { basename, dirname, join } from 'node:path';
 import { describe, test } from 'node:test';
 import { EXECUTABLE, freshHome } from '../host-e2e/driver.mjs';
 import { abrirHerramienta, abrirHost, enPagina, esperar, esperarShell, esperarTexto, leerDescarga, responderCaja, terminarHost } from './pagina.mjs';
@@ -153,7 +153,7 @@ describe('course', () => {
       const copia = await leerDescarga(host, ruta);
       assert.deepEqual(copia.expedientes[0].alumnos, ['ANA PÉREZ', 'LUIS GÓMEZ NÚÑEZ']);
       assert.deepEqual(Object.values(copia.notas)[0].evaluaciones, { E1: '8', E2: '6' });
-      await esperarTexto(host, 'Copia de seguridad exportada correctamente.');
+      await esperarTexto(host, `Copia de seguridad exportada correctamente: ${basename(ruta)}, en la carpeta ${dirname(ruta)}.`);
     } finally {
       await terminarHost(host);
     }

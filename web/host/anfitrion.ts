@@ -1,4 +1,4 @@
-import type { ComandosPagina } from './contrato';
+import type { ArchivoDescargado, ComandosPagina, RespuestaDescarga } from './contrato';
 import { paginaDeclarada } from './paginaImpresion';
 
 // What the areas of the page may ask of the host, and nothing more.
@@ -33,8 +33,35 @@ export function pedirTexto(pregunta: string, valorInicial = ''): string | null {
   return window.prompt(pregunta, valorInicial);
 }
 
-/** Offers a file to the web view as a download. */
-export function descargarArchivo(nombre: string, tipo: string, contenido: BlobPart): void {
+/** A download that the host could not write: the message is the host's reason, in Spanish. */
+export class DescargaFallida extends Error {
+  override name = 'DescargaFallida';
+}
+
+const SIN_RESPUESTA = 'el programa no dijo qué fue de la descarga';
+
+/** Reads the host's answer about one download; a failure, or an answer it cannot read, throws. */
+export function leerDescarga(respuesta: unknown): ArchivoDescargado {
+  let leida: unknown;
+  try {
+    leida = typeof respuesta === 'string' ? JSON.parse(respuesta) : null;
+  } catch {
+    leida = null;
+  }
+  const r = leida as Partial<RespuestaDescarga> | null;
+  if (r?.ok === true && typeof r.payload?.name === 'string' && typeof r.payload.folder === 'string' && r.payload.name) {
+    return { nombre: r.payload.name, carpeta: r.payload.folder };
+  }
+  throw new DescargaFallida(r?.ok === false && typeof r.payload === 'string' && r.payload ? r.payload : SIN_RESPUESTA);
+}
+
+/**
+ * Offers a file to the web view as a download and tells the file written. The desktop host keeps
+ * another file of the same name and writes "name (1).ext", or cannot write at all: it is asked by
+ * the download's address once the download has started, and answers when it has ended. Elsewhere
+ * the browser chooses where the file goes, and the name given is all that is known.
+ */
+export async function descargarArchivo(nombre: string, tipo: string, contenido: BlobPart): Promise<ArchivoDescargado> {
   const url = URL.createObjectURL(new Blob([contenido], { type: tipo }));
   const enlace = document.createElement('a');
   enlace.href = url;
@@ -43,7 +70,17 @@ export function descargarArchivo(nombre: string, tipo: string, contenido: BlobPa
   document.body.appendChild(enlace);
   enlace.click();
   enlace.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 0);
+  const manejador = window.webkit?.messageHandlers?.download;
+  if (!manejador) {
+    setTimeout(() => URL.revokeObjectURL(url), 0);
+    return { nombre, carpeta: null };
+  }
+  try {
+    // the data stays readable until the host has written it
+    return leerDescarga(await manejador.postMessage(JSON.stringify({ url })).catch(() => null));
+  } finally {
+    URL.revokeObjectURL(url);
+  }
 }
 
 /** Opens an address in a new window (the web-mail compose page). True when a window opened. */

@@ -13,14 +13,27 @@ export interface ComandosPagina {
   velm_request: { sessionId: string; ruta: string; method: 'GET' | 'POST'; body?: string | null };
 }
 
-/** The desktop host's script message handler that takes the sheet of the next print. */
+/**
+ * A script message handler of the desktop host: `page_setup` takes the sheet of the next print;
+ * `download`, asked {"url": the download's address} right after a download starts, answers once it
+ * has ended with the JSON text of a `RespuestaDescarga`.
+ */
 export interface ManejadorPagina {
   postMessage(mensaje: string): Promise<unknown>;
 }
 
+/** The file a download wrote; `carpeta` is null outside the desktop host, where the browser chooses. */
+export interface ArchivoDescargado {
+  nombre: string;
+  carpeta: string | null;
+}
+
+/** The host's answer about one download: the name and folder written, or why nothing was. */
+export type RespuestaDescarga = { ok: true; payload: { name: string; folder: string } } | { ok: false; payload: string };
+
 declare global {
   interface Window {
     __HOST_BRIDGE__?: PuenteAnfitrion;
-    webkit?: { messageHandlers?: { page_setup?: ManejadorPagina } };
+    webkit?: { messageHandlers?: { page_setup?: ManejadorPagina; download?: ManejadorPagina } };
   }
 }

@@ -1,6 +1,9 @@
 // Texts of the records and backups, shown on the notice line or the storage warning.
 export const TEXTOS_REGISTROS = {
   copiaExportada: 'Copia de seguridad exportada correctamente.',
+  copiaExportadaEn: (archivo: string, carpeta: string) =>
+    `Copia de seguridad exportada correctamente: ${archivo}, en la carpeta ${carpeta}.`,
+  copiaNoGuardada: (motivo: string) => `La copia de seguridad no se guardó: ${motivo}.`,
   copiaRestaurada: 'Copia de seguridad restaurada correctamente.',
   copiaError: 'Error al restaurar la copia de seguridad.',
   formatoCopiaNoValido: 'Formato de copia no válido',

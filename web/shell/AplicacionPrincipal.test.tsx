@@ -12,6 +12,7 @@ import { escritorLocal } from '../records/persistencia';
 import { perfilVacio } from '../records/perfil';
 import { TEXTOS_DATOS_PERSONALES } from '../issuer/texts';
 import { TEXTOS_PERFIL_DOCENTE } from '../profile/texts';
+import { escrito, fallido, instalarDescargasPrueba, quitarDescargasPrueba } from '../host/testing/descargasPrueba';
 import { AplicacionPrincipal } from './AplicacionPrincipal';
 import { ENTRADAS, GRUPOS, TEXTOS_SHELL } from './texts';
 
@@ -226,6 +227,35 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
     expect(screen.queryByText('Sugerencias para Morquil')).not.toBeInTheDocument();
   });
 
+  it('in the desktop host the notice names the file written; one the host could not write is not told as exported', async () => {
+    const respuestas = [
+      escrito('Morquil_backup_2026-03-04 (1).json', '/home/ana/Descargas'),
+      fallido('no se pudo escribir en la carpeta /home/ana/Descargas'),
+    ];
+    const preguntas = instalarDescargasPrueba(() => respuestas.shift() ?? fallido('sin respuesta'));
+    try {
+      const usuario = userEvent.setup();
+      render(<AplicacionPrincipal />);
+      await usuario.click(grupo(GRUPOS.utilidades));
+      await usuario.click(entrada(ENTRADAS.exportarCopia.titulo));
+      await waitFor(() =>
+        expect(screen.getByRole('status')).toHaveTextContent(
+          'Copia de seguridad exportada correctamente: Morquil_backup_2026-03-04 (1).json, en la carpeta /home/ana/Descargas.',
+        ),
+      );
+      vi.spyOn(console, 'error').mockImplementation(() => undefined);
+      await usuario.click(entrada(ENTRADAS.exportarCopia.titulo));
+      await waitFor(() =>
+        expect(screen.getByRole('status')).toHaveTextContent(
+          'La copia de seguridad no se guardó: no se pudo escribir en la carpeta /home/ana/Descargas.',
+        ),
+      );
+      expect(preguntas).toEqual(descargas.map((d) => d.url));
+    } finally {
+      quitarDescargasPrueba();
+    }
+  });
+
   it('the backup file is named by the UTC date in a time zone ahead of UTC', async () => {
     const zona = process.env.TZ;
     process.env.TZ = 'Europe/Madrid';
@@ -235,11 +265,13 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
       expect(new Date().getDate()).toBe(5);
       render(<AplicacionPrincipal />);
       fireEvent.click(grupo(GRUPOS.utilidades));
-      fireEvent.click(entrada(ENTRADAS.exportarCopia.titulo));
+      // the notice follows the download's end, a step later
+      await act(async () => fireEvent.click(entrada(ENTRADAS.exportarCopia.titulo)));
       expect(descargas.map((d) => d.nombre)).toEqual(['Morquil_backup_2026-03-04.json']);
       const blob = contenidos.get(descargas[0]?.url ?? '');
       expect(blob?.type).toBe('application/json');
       expect(JSON.parse((await blob?.text()) ?? '')).toMatchObject({ version: '1.0', fecha: '2026-03-04T23:30:00.000Z' });
+      expect(screen.getByRole('status')).toHaveTextContent('Copia de seguridad exportada correctamente.');
     } finally {
       process.env.TZ = zona;
     }

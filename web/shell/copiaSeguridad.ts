@@ -5,7 +5,7 @@ import type { CambiarEstado, EstadoTrabajo } from '../records/estado';
 import { TEXTOS_REGISTROS } from '../records/texts';
 
 export interface ManejadoresCopia {
-  exportarCopiaSeguridad: () => void;
+  exportarCopiaSeguridad: () => Promise<void>;
   importarCopiaSeguridad: (evento: ChangeEvent<HTMLInputElement>) => void;
 }
 
@@ -22,8 +22,19 @@ export function crearManejadoresCopia(
   return {
     exportarCopiaSeguridad() {
       const momento = ahora();
-      descargarArchivo(nombreArchivoCopia(momento), 'application/json', textoCopia(construirCopia(estado, momento)));
-      cambiar((e) => ({ ...e, aviso: TEXTOS_REGISTROS.copiaExportada }));
+      const texto = textoCopia(construirCopia(estado, momento));
+      // told once the host has written it: under which name and where, or why not
+      return descargarArchivo(nombreArchivoCopia(momento), 'application/json', texto).then(
+        ({ nombre, carpeta }) => {
+          const aviso = carpeta ? TEXTOS_REGISTROS.copiaExportadaEn(nombre, carpeta) : TEXTOS_REGISTROS.copiaExportada;
+          cambiar((e) => ({ ...e, aviso }));
+        },
+        (error: unknown) => {
+          console.error('Copia de seguridad no guardada:', error);
+          const motivo = error instanceof Error ? error.message : String(error);
+          cambiar((e) => ({ ...e, aviso: TEXTOS_REGISTROS.copiaNoGuardada(motivo) }));
+        },
+      );
     },
     importarCopiaSeguridad(evento) {
       const selector = evento.currentTarget;

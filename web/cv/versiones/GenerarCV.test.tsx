@@ -1,5 +1,6 @@
 import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
+import { DescargaFallida } from '../../host/anfitrion';
 import { exportarCVPdf } from './exportacionCVPdf';
 import { crearPerfilPrueba, registroDocente } from './testing/fixturas';
 import { GenerarCV } from './GenerarCV';
@@ -169,13 +170,21 @@ describe('asistente del CV', () => {
     await usuario.click(boton(T.exportar));
     expect(onGuardar).toHaveBeenCalledOnce();
     expect(boton(T.generando)).toBeDisabled();
-    terminar({ archivo: 'CV_Ana_Perez_Gil_Docente.pdf', paginas: 1, avisos: [] } as unknown as Awaited<ReturnType<typeof exportarCVPdf>>);
-    await waitFor(() => expect(screen.getByRole('status')).toHaveTextContent('PDF generado: CV_Ana_Perez_Gil_Docente.pdf'));
-    exportarMock.mockRejectedValueOnce(new Error('sin biblioteca'));
+    // the name and folder the host wrote, which follow an earlier CV of the same name
+    terminar({ archivo: 'CV_Ana_Perez_Gil_Docente (1).pdf', carpeta: '/home/ana/Descargas', paginas: 1, avisos: [] } as unknown as Awaited<ReturnType<typeof exportarCVPdf>>);
+    await waitFor(() =>
+      expect(screen.getByRole('status')).toHaveTextContent('PDF generado: CV_Ana_Perez_Gil_Docente (1).pdf, en la carpeta /home/ana/Descargas'),
+    );
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    exportarMock.mockRejectedValueOnce(new DescargaFallida('no se pudo escribir en la carpeta /home/ana/Descargas'));
+    await usuario.click(boton(T.exportar));
+    await waitFor(() =>
+      expect(screen.getByRole('status')).toHaveTextContent('El PDF no se guardó: no se pudo escribir en la carpeta /home/ana/Descargas.'),
+    );
+    exportarMock.mockRejectedValueOnce(new Error('sin biblioteca'));
     await usuario.click(boton(T.exportar));
     await waitFor(() => expect(screen.getByRole('status')).toHaveTextContent(T.pdfError));
-    expect(onGuardar).toHaveBeenCalledTimes(2);
+    expect(onGuardar).toHaveBeenCalledTimes(3);
     expect(boton(T.exportar)).toBeEnabled();
   });
 });

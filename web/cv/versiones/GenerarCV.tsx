@@ -1,5 +1,6 @@
 import { ArrowLeft, ArrowRight, Check, Download, Eye, Save } from 'lucide-react';
 import { type ReactNode, useMemo, useState } from 'react';
+import { DescargaFallida } from '../../host/anfitrion';
 import { fotoMostrable } from '../../records/perfil';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../../ui/ComponentesBase';
 import { construirDocumentoCV } from './documentoCV';
@@ -149,11 +150,11 @@ export function GenerarCV({ perfil, configuracionInicial, onGuardar, onCerrar }:
     // saved first: the version stays in the profile whatever the export does
     onGuardar(configuracion);
     try {
-      const { archivo } = await exportarCVPdf(perfil, configuracion);
-      setEstado(T.pdfGenerado(archivo));
+      const { archivo, carpeta } = await exportarCVPdf(perfil, configuracion);
+      setEstado(T.pdfGenerado(archivo, carpeta));
     } catch (error) {
       console.error('Exportación del CV fallida:', error);
-      setEstado(T.pdfError);
+      setEstado(error instanceof DescargaFallida ? T.pdfNoGuardado(error.message) : T.pdfError);
     } finally {
       setExportando(false);
     }

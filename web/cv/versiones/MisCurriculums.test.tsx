@@ -1,6 +1,7 @@
 import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { useState } from 'react';
+import { DescargaFallida } from '../../host/anfitrion';
 import { exportarCVPdf } from './exportacionCVPdf';
 import { crearPerfilPrueba } from './testing/fixturas';
 import { MisCurriculums } from './MisCurriculums';
@@ -93,11 +94,16 @@ describe('mis currículums', () => {
     await usuario.click(tarjeta('Antigua').getByRole('button', { name: T.exportar }));
     expect(tarjeta('Antigua').getByRole('button', { name: TG.generando })).toBeDisabled();
     expect(exportarMock.mock.lastCall?.[1]).toEqual(guardada);
-    terminar({ archivo: 'CV_Ana_Perez_Gil_Docente.pdf' } as Awaited<ReturnType<typeof exportarCVPdf>>);
-    await waitFor(() => expect(screen.getByRole('status')).toHaveTextContent('PDF generado: CV_Ana_Perez_Gil_Docente.pdf'));
+    terminar({ archivo: 'CV_Ana_Perez_Gil_Docente (2).pdf', carpeta: '/home/ana/Descargas' } as Awaited<ReturnType<typeof exportarCVPdf>>);
+    await waitFor(() =>
+      expect(screen.getByRole('status')).toHaveTextContent('PDF generado: CV_Ana_Perez_Gil_Docente (2).pdf, en la carpeta /home/ana/Descargas'),
+    );
     expect(tarjeta('Antigua').getByRole('button', { name: T.exportar })).toBeEnabled();
-    exportarMock.mockRejectedValueOnce(new Error('no'));
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    exportarMock.mockRejectedValueOnce(new DescargaFallida('la descarga se canceló'));
+    await usuario.click(tarjeta('Antigua').getByRole('button', { name: T.exportar }));
+    await waitFor(() => expect(screen.getByRole('status')).toHaveTextContent('El PDF no se guardó: la descarga se canceló.'));
+    exportarMock.mockRejectedValueOnce(new Error('no'));
     await usuario.click(tarjeta('Antigua').getByRole('button', { name: T.exportar }));
     await waitFor(() => expect(screen.getByRole('status')).toHaveTextContent(TG.pdfError));
     expect(perfiles).toEqual([]);

@@ -1,6 +1,6 @@
 import { Copy, Download, FileText, Pencil, Plus, Trash2 } from 'lucide-react';
 import { useState } from 'react';
-import { confirmar, pedirTexto } from '../../host/anfitrion';
+import { DescargaFallida, confirmar, pedirTexto } from '../../host/anfitrion';
 import type { PerfilDocente } from '../../records/perfil';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../../ui/ComponentesBase';
 import { exportarCVPdf } from './exportacionCVPdf';
@@ -53,11 +53,11 @@ export function MisCurriculums({ perfil, onChange, onCrear, onAbrir }: MisCurric
     setEstado('');
     setExportando(id);
     try {
-      const { archivo } = await exportarCVPdf(perfil, guardada);
-      setEstado(TG.pdfGenerado(archivo));
+      const { archivo, carpeta } = await exportarCVPdf(perfil, guardada);
+      setEstado(TG.pdfGenerado(archivo, carpeta));
     } catch (error) {
       console.error('Exportación del CV fallida:', error);
-      setEstado(TG.pdfError);
+      setEstado(error instanceof DescargaFallida ? TG.pdfNoGuardado(error.message) : TG.pdfError);
     } finally {
       setExportando('');
     }

@@ -19,7 +19,10 @@ import { textoDibujable } from './textoPdf';
 
 export interface ResultadoPdfCV {
   pdf: jsPDF;
+  /** The file's name: as written when downloaded, which can differ from the one proposed. */
   archivo: string;
+  /** The folder the host wrote it in; null when not downloaded or when the browser chose. */
+  carpeta: string | null;
   paginas: number;
   avisos: string[];
 }
@@ -281,7 +284,10 @@ export async function exportarCVPdf(perfil: unknown, version: unknown, opciones:
   dibujarCabecera(lienzo, documento, foto, acento);
   dibujarSecciones(lienzo, documento, acento);
   const paginas = numerarPaginas(pdf);
-  const archivo = nombreArchivoCV(perfil);
-  if (descargar) descargarArchivo(archivo, 'application/pdf', pdf.output('arraybuffer'));
-  return { pdf, archivo, paginas, avisos: documento.avisos };
+  const propuesto = nombreArchivoCV(perfil);
+  // the name and folder the host really wrote (another CV of that name makes it "… (1).pdf")
+  const { nombre: archivo, carpeta } = descargar
+    ? await descargarArchivo(propuesto, 'application/pdf', pdf.output('arraybuffer'))
+    : { nombre: propuesto, carpeta: null };
+  return { pdf, archivo, carpeta, paginas, avisos: documento.avisos };
 }

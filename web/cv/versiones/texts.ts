@@ -56,8 +56,10 @@ export const TEXTOS_GENERAR_CV = {
   exportar: 'Exportar PDF',
   generando: 'Generando…',
   borradorGuardado: 'Borrador guardado',
-  pdfGenerado: (archivo: string) => `PDF generado: ${archivo}`,
+  pdfGenerado: (archivo: string, carpeta: string | null = null) =>
+    carpeta ? `PDF generado: ${archivo}, en la carpeta ${carpeta}` : `PDF generado: ${archivo}`,
   pdfError: 'No se pudo generar el PDF.',
+  pdfNoGuardado: (motivo: string) => `El PDF no se guardó: ${motivo}.`,
   nombreVersion: 'Nombre de esta versión del CV',
   titular: 'Titular profesional',
   objetivo: 'Puesto u objetivo al que se dirige',
