@@ -112,6 +112,47 @@ describe('backups', () => {
     }
   });
 
+  it("with the desktop host's download handler, the notice names the file it wrote; one it could not write is not told as exported", async () => {
+    const s = await abrirNavegador({ puente: true });
+    try {
+      const { page } = s;
+      // a stand-in for the host: it saves the browser's real download under the name it answers,
+      // as the host answers once it has written the file; the second it cannot write
+      const descargas = [];
+      page.on('download', (d) => descargas.push(d));
+      const respuestas = [];
+      await page.exposeFunction('__respuestaDescarga', async (url) => {
+        const descarga = await (async () => {
+          for (;;) {
+            const hallada = descargas.find((d) => d.url() === url);
+            if (hallada) return hallada;
+            await new Promise((r) => setTimeout(r, 20));
+          }
+        })();
+        if (respuestas.length === 1) return JSON.stringify({ ok: false, payload: `no se pudo escribir en la carpeta ${carpeta}` });
+        const nombre = descarga.suggestedFilename().replace('.json', ' (1).json');
+        await descarga.saveAs(join(carpeta, nombre));
+        respuestas.push(nombre);
+        return JSON.stringify({ ok: true, payload: { name: nombre, folder: carpeta } });
+      });
+      await page.context().addInitScript(() => {
+        window.webkit = { messageHandlers: { download: { postMessage: (m) => window.__respuestaDescarga(JSON.parse(m).url) } } };
+      });
+      await page.goto(`${servidor.url}/app.html`);
+      await page.getByText('Sugerencias para Morquil').waitFor();
+      await abrirGrupo(page, 'Utilidades');
+      await page.getByRole('button', { name: 'Exportar copia' }).click();
+      const hoy = new Date().toISOString().slice(0, 10);
+      await aviso(page).getByText(`Copia de seguridad exportada correctamente: Morquil_backup_${hoy} (1).json, en la carpeta ${carpeta}.`).waitFor();
+      assert.equal(JSON.parse(await readFile(join(carpeta, respuestas[0]), 'utf8')).version, '1.0');
+      await page.getByRole('button', { name: 'Exportar copia' }).click();
+      await aviso(page).getByText(`La copia de seguridad no se guardó: no se pudo escribir en la carpeta ${carpeta}.`).waitFor();
+      assert.equal(await aviso(page).getByText(TEXTO_EXPORTADA).count(), 0);
+    } finally {
+      await s.cerrar();
+    }
+  });
+
   it('a refused file changes nothing', async () => {
     const s = await abrirApp();
     try {
