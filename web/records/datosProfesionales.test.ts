@@ -97,5 +97,6 @@ describe('datosProfesionalesDesdeCopia', () => {
     ['sin la clave: el actual', { expedientes: [] }, normalizarDatosProfesionales(actual)],
     ['sin copia: el actual', undefined, normalizarDatosProfesionales(actual)],
     ['con la clave: la de la copia', { datosProfesionales: { nombre: 'Luis' } }, { ...datosProfesionalesVacios, nombre: 'Luis' }],
+    ['la clave es un texto: el actual', { datosProfesionales: 'Luis' }, normalizarDatosProfesionales(actual)],
   ])('%s', (_, copia, esperado) => expect(datosProfesionalesDesdeCopia(copia, actual)).toEqual(esperado));
 });

@@ -1,5 +1,5 @@
 import { controlNifCorrecto, ibanCorrecto } from './controlIdentificadores';
-import { esObjeto } from './lectores';
+import { esObjeto, miembroDeCopia } from './lectores';
 import { AVISOS_DATOS_PROFESIONALES } from './texts';
 
 export { AVISOS_DATOS_PROFESIONALES } from './texts';
@@ -109,9 +109,9 @@ export function enmascararIban(iban: unknown = ''): string {
   return `${limpio.slice(0, 4)} •••• •••• •••• ${limpio.slice(-4)}`;
 }
 
-/** The backup's own `datosProfesionales`, whatever its value (null: the empty record); else the current record. */
+/** The backup's own `datosProfesionales` (null: the empty record); else, or when it is no object, the current record. */
 export function datosProfesionalesDesdeCopia(copia: unknown, actual: unknown = {}): DatosProfesionales {
-  if (esObjeto(copia) && Object.hasOwn(copia, 'datosProfesionales')) {
+  if (miembroDeCopia(copia, 'datosProfesionales', esObjeto)) {
     return normalizarDatosProfesionales(copia.datosProfesionales);
   }
   return normalizarDatosProfesionales(actual);

@@ -246,9 +246,10 @@ describe('guardarFactura', () => {
 describe('restore readers', () => {
   const actuales = [doc('vieja', 'R/001')];
 
-  it('facturasDeCopia: the key present replaces (not a list gives none); absent keeps the current', () => {
+  it('facturasDeCopia: a list or null replaces; absent, or no list, keeps the current', () => {
     expect(facturasDeCopia({ facturas: null }, actuales)).toEqual([]);
-    expect(facturasDeCopia({ facturas: 'x' }, actuales)).toEqual([]);
+    expect(facturasDeCopia({ facturas: [doc('nueva', 'R/002')] }, actuales).map((f) => f.id)).toEqual(['nueva']);
+    expect(facturasDeCopia({ facturas: 'x' }, actuales).map((f) => f.id)).toEqual(['vieja']);
     expect(facturasDeCopia({}, actuales).map((f) => f.id)).toEqual(['vieja']);
   });
 

@@ -7,6 +7,17 @@ export function esObjeto(valor: unknown): valor is Record<string, unknown> {
   return typeof valor === 'object' && valor !== null && !Array.isArray(valor);
 }
 
+/**
+ * True when a backup holds the member itself, either of the kind it must be or null (which
+ * clears the record); a member of another kind (a text where a list belongs) counts as absent, so
+ * that the record it would replace is kept.
+ */
+export function miembroDeCopia(copia: unknown, clave: string, esDeSuTipo: (valor: unknown) => boolean): copia is Record<string, unknown> {
+  if (!esObjeto(copia) || !Object.hasOwn(copia, clave)) return false;
+  const valor = copia[clave];
+  return valor === null || esDeSuTipo(valor);
+}
+
 /** A stored text, or a finite number as text; anything else reads as empty. */
 export function textoGuardado(valor: unknown): string {
   if (typeof valor === 'string') return valor;

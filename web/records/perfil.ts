@@ -1,6 +1,6 @@
 import { type Almacen, type ResultadoEscritura, almacenLocal, escribirTexto, leerJSON } from './almacen';
 import { CLAVES } from './claves';
-import { esObjeto, textoGuardado } from './lectores';
+import { esObjeto, miembroDeCopia, textoGuardado } from './lectores';
 import { TEXTOS_PERFIL } from './texts';
 
 // The teacher profile: one record for the whole professional side, its normaliser, its storage,
@@ -300,9 +300,9 @@ export function guardarPerfil(perfil: unknown, almacen: Almacen | null = almacen
   return escribirTexto(CLAVES.perfilDocente, JSON.stringify(normalizarPerfil(perfil)), almacen);
 }
 
-/** The backup's own `perfilDocente`, whatever its value (null: the empty profile); else the current one. */
+/** The backup's own `perfilDocente` (null: the empty profile); else, or when it is no object, the current one. */
 export function perfilDesdeCopia(copia: unknown, actual: unknown): PerfilDocente {
-  if (esObjeto(copia) && Object.hasOwn(copia, 'perfilDocente')) return repararIdsPerfil(normalizarPerfil(copia.perfilDocente));
+  if (miembroDeCopia(copia, 'perfilDocente', esObjeto)) return repararIdsPerfil(normalizarPerfil(copia.perfilDocente));
   return normalizarPerfil(actual);
 }
 
