@@ -65,6 +65,16 @@ describe('DatosPersonales', () => {
     expect(screen.getByRole('heading', { name: T.titulo })).toBeInTheDocument();
   });
 
+  it('an IBAN pasted as a bank prints it is stored, and then shown, without the word "IBAN"', async () => {
+    const { usuario, onChange } = montar({ ...lleno, iban: '' });
+    await usuario.click(screen.getByLabelText('IBAN'));
+    await usuario.paste('IBAN ES91 2100 0418 4502 0005 1332');
+    expect(screen.getByText('IBAN: ES91 •••• •••• •••• 1332')).toBeInTheDocument();
+    await usuario.click(screen.getByRole('button', { name: T.guardar }));
+    expect(onChange).toHaveBeenCalledWith(expect.objectContaining({ iban: 'ES91 2100 0418 4502 0005 1332' }));
+    expect(screen.getByLabelText('IBAN')).toHaveValue('ES91 2100 0418 4502 0005 1332');
+  });
+
   it.each([T.cancelar, T.volver])('"%s" leaves at once and hands nothing over', async (boton) => {
     const { usuario, onChange, onVolver } = montar();
     await usuario.type(screen.getByLabelText('Nombre'), 'Ana');

@@ -40,7 +40,10 @@ export function DatosPersonales({ datos, onChange, onVolver, almacenamientoFalli
     setGuardado(false);
   };
   const guardar = () => {
-    onChange(normalizarDatosProfesionales(copia));
+    const normalizado = normalizarDatosProfesionales(copia);
+    // the fields show what was stored (a pasted "IBAN ES91…" without its word)
+    setCopia(normalizado);
+    onChange(normalizado);
     setGuardado(true);
   };
 

@@ -1,4 +1,4 @@
-import { type DatosProfesionales, normalizarDatosProfesionales } from './datosProfesionales';
+import { type DatosProfesionales, ibanSinPalabra, normalizarDatosProfesionales } from './datosProfesionales';
 import { normalizarExpediente } from './expediente';
 import { type Calculos, calcularImportes } from './importes';
 import { esObjeto, miembroDeCopia, textoGuardado } from './lectores';
@@ -173,6 +173,7 @@ export function normalizarFactura(guardada: unknown = {}, ahora: Date = new Date
   f.cliente = parte(CAMPOS_CLIENTE, origen.cliente);
   f.emisor = parte(CAMPOS_EMISOR, origen.emisor);
   f.pago = parte(CAMPOS_PAGO, origen.pago);
+  f.pago.iban = ibanSinPalabra(f.pago.iban);
   f.calculos = esObjeto(origen.calculos) ? (origen.calculos as unknown as Calculos) : calcularImportes(f);
   return f;
 }
