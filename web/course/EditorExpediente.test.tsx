@@ -92,3 +92,17 @@ describe('course-file editor: the course-file number while it is typed', () => {
     expect(ultimo.expedientes[0]?.id).toBe('B2');
   });
 });
+
+describe('course-file editor: logos', () => {
+  it('shows a stored logo only from an inline image; one held as an address is not fetched and can still be removed', () => {
+    const logos = [
+      { id: 'logo_1', nombre: 'propio.png', dataUrl: 'data:image/png;base64,AAAA' },
+      { id: 'logo_2', nombre: 'rastreo.png', dataUrl: 'https://rastreo.invalid/pixel.png' },
+      { id: 'logo_3', nombre: 'ruta.png', dataUrl: '/assets/x.png' },
+    ];
+    montar(hacerEstado({ expedientes: [hacerExpediente('A', { logos })], expedienteId: 'A' }));
+    expect([...document.querySelectorAll('img')].map((i) => i.getAttribute('src'))).toEqual(['data:image/png;base64,AAAA']);
+    expect(screen.getByRole('img', { name: /rastreo\.png$/ })).toBeInTheDocument();
+    expect(screen.getByRole('button', { name: 'Eliminar ruta.png' })).toBeInTheDocument();
+  });
+});

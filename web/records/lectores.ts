@@ -49,6 +49,15 @@ export function logosDe(expediente: Expediente | null | undefined): Expediente['
   return Array.isArray(logos) ? logos.filter((l): l is Expediente['logos'][number] => esObjeto(l)) : [];
 }
 
+/**
+ * A stored picture's source when it is an inline image (`data:image/…`), else empty. The page has
+ * no content policy: any other address (a restored backup may hold one) would be fetched from
+ * wherever it points.
+ */
+export function imagenEnLinea(fuente: unknown): string {
+  return typeof fuente === 'string' && /^data:image\//i.test(fuente.trimStart()) ? fuente.trimStart() : '';
+}
+
 /** The follow-up map of a course file; anything but an object reads as empty. */
 export function seguimientosDe(expediente: Expediente | null | undefined): Expediente['seguimientos'] {
   const seguimientos: unknown = expediente?.seguimientos;
