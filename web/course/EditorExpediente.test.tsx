@@ -93,6 +93,30 @@ describe('course-file editor: the course-file number while it is typed', () => {
   });
 });
 
+describe('course-file editor: billing numbers typed', () => {
+  // The same text gives the same amount here and in the receipt's own fields.
+  it.each([
+    ['1.200', 1200],
+    ['1.200,5', 1200.5],
+    ['12,5', 12.5],
+    ['1.5', 1.5],
+    ['22.125', 22125],
+  ])('%j typed into hours and price stores %d, which the receipt bills', async (tecleado, numero) => {
+    const usuario = montar(hacerEstado({ expedientes: [hacerExpediente('A')], expedienteId: 'A', editandoExpediente: true }));
+    for (const etiqueta of ['Horas totales del curso', 'Precio por hora']) {
+      const campo = screen.getByLabelText(etiqueta);
+      await usuario.clear(campo);
+      await usuario.type(campo, tecleado);
+      expect(campo).toHaveValue(tecleado);
+      expect(campo).not.toHaveAttribute('aria-invalid');
+    }
+    const datos = ultimo.expedientes[0]!.datosFacturacion;
+    expect([datos.horasTotales, datos.precioHora]).toEqual([numero, numero]);
+    const factura = crearFactura(ultimo.expedientes[0]);
+    expect([parsearImporte(factura.horas), parsearImporte(tecleado)]).toEqual([numero, numero]);
+  });
+});
+
 describe('course-file editor: logos', () => {
   it('shows a stored logo only from an inline image; one held as an address is not fetched and can still be removed', () => {
     const logos = [

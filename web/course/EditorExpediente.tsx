@@ -1,6 +1,6 @@
 import { Building2, Calculator, ImageOff, ImagePlus, Layers, Settings2, Trash2, Users } from 'lucide-react';
 import { memo, type ReactNode, useMemo, useState } from 'react';
-import { importeParaCampoDecimal } from '../records/importes';
+import { importeParaCampoDecimal, leerImporte } from '../records/importes';
 import { alumnosDe, imagenEnLinea, logosDe, modulosDe } from '../records/lectores';
 import type { DatosFacturacion, Expediente, Logo } from '../records/tipos';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
@@ -206,6 +206,8 @@ export const EditorExpediente = memo(function EditorExpediente({
                           step={0.01}
                           className={claseCampo}
                           valor={importeParaCampoDecimal(datos[definicion.campo])}
+                          // read as the receipt made from them reads its hours and price ("1.200" is 1200)
+                          leer={leerImporte}
                           onCambio={({ numero }) => cambiarFacturacion(definicion.campo, numero ?? 0)}
                         />
                       ) : (
