@@ -103,6 +103,24 @@ describe('issuer screen in the shell', { timeout: 30_000 }, () => {
     expect(JSON.parse(localStorage.getItem(CLAVES.datosProfesionales) ?? '{}')).toMatchObject({ nombre: 'Ana', apellidos: '' });
   });
 
+  it('closing the window asks first while the screen holds edits not saved, and no more once saved', async () => {
+    const usuario = userEvent.setup();
+    render(<AplicacionPrincipal />);
+    await abrir(usuario);
+    const alCerrar = () => window.__MORQUIL_ANTES_DE_CERRAR__?.();
+    expect(alCerrar()).toEqual({ guardado: true });
+    await usuario.type(screen.getByLabelText('Nombre'), 'Ana');
+    expect(alCerrar()).toEqual({ guardado: true, pregunta: T.preguntaCerrar });
+    await usuario.click(screen.getByRole('button', { name: T.guardar }));
+    expect(alCerrar()).toEqual({ guardado: true });
+    // typed back to what is stored: nothing to lose
+    await usuario.type(screen.getByLabelText('Apellidos'), 'R{Backspace}');
+    expect(alCerrar()).toEqual({ guardado: true });
+    await usuario.type(screen.getByLabelText('Apellidos'), 'Ruiz');
+    await usuario.click(screen.getByRole('button', { name: T.cancelar }));
+    expect(alCerrar()).toEqual({ guardado: true });
+  });
+
   it('a refused write never shows "Guardado"', async () => {
     const usuario = userEvent.setup();
     const local = escritorLocal();
