@@ -1,4 +1,4 @@
-import { useEffect } from 'react';
+import { useLayoutEffect } from 'react';
 
 // The page's side of closing the window. Before the host destroys the window it calls
 // `window.__MORQUIL_ANTES_DE_CERRAR__()` (when the page defined it) and reads the answer:
@@ -24,8 +24,10 @@ const preguntas: { texto: string }[] = [];
 /** Registers the page's flush for the window's close; the returned function removes it again. */
 export function alCerrarVentana(vaciar: () => boolean): () => void {
   const gancho = (): RespuestaCierre => {
+    // the flush hands over the last letters first, and with them a screen's question
+    const guardado = vaciar();
     const pregunta = preguntas.at(-1)?.texto;
-    return pregunta === undefined ? { guardado: vaciar() } : { guardado: vaciar(), pregunta };
+    return pregunta === undefined ? { guardado } : { guardado, pregunta };
   };
   window.__MORQUIL_ANTES_DE_CERRAR__ = gancho;
   return () => {
@@ -38,7 +40,8 @@ export function alCerrarVentana(vaciar: () => boolean): () => void {
  * window): for a screen that holds edits only its own save button stores.
  */
 export function usePreguntaAlCerrar(pregunta: string | null): void {
-  useEffect(() => {
+  // set while the display is committed, so that a close right after a keystroke finds it
+  useLayoutEffect(() => {
     if (pregunta === null) return undefined;
     const entrada = { texto: pregunta };
     preguntas.push(entrada);

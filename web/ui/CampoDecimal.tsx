@@ -8,6 +8,9 @@ export interface LecturaDecimal {
   numero: number | null;
 }
 
+/** How a value reads as a number; null when it is none. */
+export type Lector = (valor: unknown) => number | null;
+
 export type CampoDecimalProps = Omit<
   InputHTMLAttributes<HTMLInputElement>,
   'value' | 'type' | 'inputMode' | 'onChange' | 'min' | 'max' | 'step'
@@ -24,7 +27,7 @@ export type CampoDecimalProps = Omit<
    * How the text reads as a number (null: it is none); a decimal comma or point by default. A field
    * whose value a document reads again passes that document's own reader, so both read one number.
    */
-  leer?: (valor: unknown) => number | null;
+  leer?: Lector;
   /** Limits and step of the arrow keys, as a spin button's. */
   min?: number;
   max?: number;
@@ -35,8 +38,6 @@ interface Borrador {
   texto: string;
   base: unknown;
 }
-
-type Lector = (valor: unknown) => number | null;
 
 function esInvalido(texto: string, leer: Lector): boolean {
   return texto.trim() !== '' && leer(texto) === null;
