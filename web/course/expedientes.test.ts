@@ -128,11 +128,12 @@ describe('id edits and marks keys', () => {
   });
 
   it('deleting a course file takes all its entries, of removed students and blocks too, and none of A__B or Z', () => {
-    const n = { ...notas, 'A__ANA__mfViejo': entrada() };
-    expect(Object.keys(quitarNotasExpediente(n, a, [ab])).sort()).toEqual(['A__B__ANA__mf9', 'Z__ANA__mf1']);
+    // AB's id begins with A's, but its keys do not begin with "A__"
+    const n = { ...notas, 'A__ANA__mfViejo': entrada(), 'AB__ANA__mf1': entrada() };
+    expect(Object.keys(quitarNotasExpediente(n, a, [ab])).sort()).toEqual(['AB__ANA__mf1', 'A__B__ANA__mf9', 'Z__ANA__mf1']);
     // through the action: a later course file with the same number starts without marks
     const e = eliminarExpediente(hacerEstado({ expedientes: [a, ab], expedienteId: 'A', notas: n }), 'A');
-    expect(Object.keys(e.notas).sort()).toEqual(['A__B__ANA__mf9', 'Z__ANA__mf1']);
+    expect(Object.keys(e.notas).sort()).toEqual(['AB__ANA__mf1', 'A__B__ANA__mf9', 'Z__ANA__mf1']);
   });
 
   it('deleting a course file whose id begins another\'s, or is begun by it, keeps a key both could read', () => {
