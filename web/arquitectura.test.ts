@@ -16,7 +16,7 @@ const permitido: Record<string, readonly string[]> = {
   followup: ['records', 'ui', 'documents'],
   directory: ['records', 'ui', 'host'],
   suggestions: ['records', 'ui', 'host'],
-  issuer: ['records', 'ui'],
+  issuer: ['records', 'ui', 'host'],
   invoicing: ['records', 'ui', 'host'],
   // the profile screen mounts the CV screens; they never reach back into it
   profile: ['records', 'ui', 'host', 'cv'],

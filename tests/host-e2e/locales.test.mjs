@@ -5,6 +5,7 @@
 // typed into a field of the page's own as día/mes/año, digit after digit: WebKit's date field kept
 // every digit in the day (15031978 left it at 31). Stored as the ISO texts in any locale. The CV
 // review's hours take a decimal comma in any locale, and an e-mail address keeps its accented domain.
+// A course file's billing hours and price read a thousands dot as the receipt made from them does.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
@@ -133,6 +134,29 @@ describe('dates in the real window', () => {
         xdotool('type', '--delay', '40', '15031978');
         await esperar(host, "return campo('Fecha de nacimiento').value === '15/03/1978'", 'the typed birth date');
         await esperar(host, "return JSON.parse(leerGuardado('morquil_perfil_docente')).informacionPersonal.fechaNacimiento === '1978-03-15'", 'the stored date');
+      } finally {
+        await terminarHost(host);
+      }
+    });
+
+    test(`under ${locale}: "1.200" hours and "22,5" € typed into a course file's billing data bill 1200 h at 22,50 €`, { skip }, async () => {
+      const host = await abrirHost({ ...freshHome(), LANG: locale, LC_ALL: locale });
+      try {
+        await esperarShell(host);
+        await enPagina(host, "pulsar('Nuevo expediente'); return true");
+        await esperar(host, "return campo('Nombre aula').value === 'Nueva aula'", 'the new course file editor');
+        await teclearTexto(host, "campo('Horas totales del curso')", '1.200');
+        await teclearTexto(host, "campo('Precio por hora')", '22,5');
+        await esperar(host, `const [e] = JSON.parse(leerGuardado('morquil_expedientes'));
+          return e.datosFacturacion.horasTotales === 1200 && e.datosFacturacion.precioHora === 22.5`, 'the stored hours and price');
+        const expediente = await enPagina(host, "return JSON.parse(leerGuardado('morquil_expedientes'))[0].id");
+        await abrirHerramienta(host, 'Área profesional', 'Facturación');
+        await esperar(host, "return pulsar('Nuevo documento')", 'the invoicing screen');
+        await esperar(host, "return !!campo('Expediente de origen')", 'the document editor');
+        await enPagina(host, `rellenar('Expediente de origen', ${JSON.stringify(expediente)}); return true`);
+        await esperar(host, "return campo('Horas facturadas').value === '1200' && campo('Precio por hora').value === '22,5'", 'the copied hours and price');
+        // 1200 × 22,50 = 27.000,00 €
+        await esperarTexto(host, '27.000,00\u00a0€');
       } finally {
         await terminarHost(host);
       }

@@ -92,3 +92,41 @@ describe('course-file editor: the course-file number while it is typed', () => {
     expect(ultimo.expedientes[0]?.id).toBe('B2');
   });
 });
+
+describe('course-file editor: billing numbers typed', () => {
+  // The same text gives the same amount here and in the receipt's own fields.
+  it.each([
+    ['1.200', 1200],
+    ['1.200,5', 1200.5],
+    ['12,5', 12.5],
+    ['1.5', 1.5],
+    ['22.125', 22125],
+  ])('%j typed into hours and price stores %d, which the receipt bills', async (tecleado, numero) => {
+    const usuario = montar(hacerEstado({ expedientes: [hacerExpediente('A')], expedienteId: 'A', editandoExpediente: true }));
+    for (const etiqueta of ['Horas totales del curso', 'Precio por hora']) {
+      const campo = screen.getByLabelText(etiqueta);
+      await usuario.clear(campo);
+      await usuario.type(campo, tecleado);
+      expect(campo).toHaveValue(tecleado);
+      expect(campo).not.toHaveAttribute('aria-invalid');
+    }
+    const datos = ultimo.expedientes[0]!.datosFacturacion;
+    expect([datos.horasTotales, datos.precioHora]).toEqual([numero, numero]);
+    const factura = crearFactura(ultimo.expedientes[0]);
+    expect([parsearImporte(factura.horas), parsearImporte(tecleado)]).toEqual([numero, numero]);
+  });
+});
+
+describe('course-file editor: logos', () => {
+  it('shows a stored logo only from an inline image; one held as an address is not fetched and can still be removed', () => {
+    const logos = [
+      { id: 'logo_1', nombre: 'propio.png', dataUrl: 'data:image/png;base64,AAAA' },
+      { id: 'logo_2', nombre: 'rastreo.png', dataUrl: 'https://rastreo.invalid/pixel.png' },
+      { id: 'logo_3', nombre: 'ruta.png', dataUrl: '/assets/x.png' },
+    ];
+    montar(hacerEstado({ expedientes: [hacerExpediente('A', { logos })], expedienteId: 'A' }));
+    expect([...document.querySelectorAll('img')].map((i) => i.getAttribute('src'))).toEqual(['data:image/png;base64,AAAA']);
+    expect(screen.getByRole('img', { name: /rastreo\.png$/ })).toBeInTheDocument();
+    expect(screen.getByRole('button', { name: 'Eliminar ruta.png' })).toBeInTheDocument();
+  });
+});

@@ -1,7 +1,7 @@
-import { Building2, Calculator, ImagePlus, Layers, Settings2, Trash2, Users } from 'lucide-react';
+import { Building2, Calculator, ImageOff, ImagePlus, Layers, Settings2, Trash2, Users } from 'lucide-react';
 import { memo, type ReactNode, useMemo, useState } from 'react';
-import { importeParaCampoDecimal } from '../records/importes';
-import { alumnosDe, logosDe, modulosDe } from '../records/lectores';
+import { importeParaCampoDecimal, leerImporte } from '../records/importes';
+import { alumnosDe, imagenEnLinea, logosDe, modulosDe } from '../records/lectores';
 import type { DatosFacturacion, Expediente, Logo } from '../records/tipos';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../ui/ComponentesBase';
 import type { EventoArchivo } from './manejadores';
@@ -42,25 +42,33 @@ const ListaLogos = memo(function ListaLogos({ logos, eliminarLogo }: { logos: Lo
   }
   return (
     <ul className="grid grid-cols-2 gap-4 sm:grid-cols-3 lg:grid-cols-5">
-      {logos.map((logo) => (
-        <li key={logo.id} className="flex flex-col gap-2 rounded-2xl border border-slate-200 p-3">
-          <div className="flex h-24 items-center justify-center overflow-hidden rounded-xl bg-slate-50">
-            <img src={logo.dataUrl} alt={logo.nombre} className="max-h-full max-w-full object-contain" />
-          </div>
-          <p className="truncate text-xs text-slate-600" title={logo.nombre}>
-            {logo.nombre}
-          </p>
-          <Boton
-            size="sm"
-            className="bg-red-600! hover:bg-red-700!"
-            onClick={() => eliminarLogo(logo.id)}
-            aria-label={`${T.eliminarLogo} ${logo.nombre}`}
-          >
-            <Trash2 className="h-4 w-4" aria-hidden />
-            {T.eliminarLogo}
-          </Boton>
-        </li>
-      ))}
+      {logos.map((logo) => {
+        // only an inline image is shown: a stored address is never fetched
+        const fuente = imagenEnLinea(logo.dataUrl);
+        return (
+          <li key={logo.id} className="flex flex-col gap-2 rounded-2xl border border-slate-200 p-3">
+            <div className="flex h-24 items-center justify-center overflow-hidden rounded-xl bg-slate-50">
+              {fuente ? (
+                <img src={fuente} alt={logo.nombre} className="max-h-full max-w-full object-contain" />
+              ) : (
+                <ImageOff role="img" aria-label={`${T.logoNoMostrable} ${logo.nombre}`} className="h-8 w-8 text-slate-400" />
+              )}
+            </div>
+            <p className="truncate text-xs text-slate-600" title={logo.nombre}>
+              {logo.nombre}
+            </p>
+            <Boton
+              size="sm"
+              className="bg-red-600! hover:bg-red-700!"
+              onClick={() => eliminarLogo(logo.id)}
+              aria-label={`${T.eliminarLogo} ${logo.nombre}`}
+            >
+              <Trash2 className="h-4 w-4" aria-hidden />
+              {T.eliminarLogo}
+            </Boton>
+          </li>
+        );
+      })}
     </ul>
   );
 });
@@ -198,6 +206,8 @@ export const EditorExpediente = memo(function EditorExpediente({
                           step={0.01}
                           className={claseCampo}
                           valor={importeParaCampoDecimal(datos[definicion.campo])}
+                          // read as the receipt made from them reads its hours and price ("1.200" is 1200)
+                          leer={leerImporte}
                           onCambio={({ numero }) => cambiarFacturacion(definicion.campo, numero ?? 0)}
                         />
                       ) : (

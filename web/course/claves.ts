@@ -27,6 +27,17 @@ function alumnoDeClave(clave: string, expedienteId: string, finales: readonly st
   return null;
 }
 
+/** The map without the keys that `quitar` picks; the same map when it picks none. */
+function sinClaves(notas: Notas, quitar: (clave: string) => boolean): Notas {
+  const resultado: Notas = {};
+  let cambiado = false;
+  for (const [clave, entrada] of Object.entries(notas)) {
+    if (quitar(clave)) cambiado = true;
+    else resultado[clave] = entrada;
+  }
+  return cambiado ? resultado : notas;
+}
+
 /** Every marks key the student has, or may have, in the blocks of the course file. */
 export function clavesDeAlumno(expediente: Expediente, alumno: string): string[] {
   const claves: string[] = [];
@@ -91,6 +102,27 @@ export function moverNotasExpediente(
 }
 
 /**
+ * Removes every entry of the course file: any student (removed ones too) and any block (removed
+ * ones too). A key that another course file's id may also begin (ids holding "__", one the start
+ * of the other) goes only when the blocks of this course file read it and those of the other don't.
+ */
+export function quitarNotasExpediente(notas: Notas, expediente: Expediente, otros: readonly Expediente[] = []): Notas {
+  const prefijo = `${expediente.id}__`;
+  const finales = finalesDeBloque(expediente);
+  const vecinos = otros
+    .filter((otro) => otro !== expediente && otro.id !== expediente.id)
+    .filter((otro) => otro.id.startsWith(prefijo) || prefijo.startsWith(`${otro.id}__`))
+    .map((otro) => ({ id: otro.id, finales: finalesDeBloque(otro) }));
+  const esSuya = (clave: string): boolean => {
+    if (!clave.startsWith(prefijo)) return false;
+    const dudosos = vecinos.filter((v) => clave.startsWith(`${v.id}__`));
+    if (dudosos.length === 0) return true;
+    return alumnoDeClave(clave, expediente.id, finales) !== null && dudosos.every((v) => alumnoDeClave(clave, v.id, v.finales) === null);
+  };
+  return sinClaves(notas, esSuya);
+}
+
+/**
  * Removes the entries of one module of the course file, for any student: the module's own
  * entries and those of any of its units, including units removed earlier.
  */
@@ -109,11 +141,5 @@ export function quitarNotasModulo(notas: Notas, expediente: Expediente, moduloId
     const unidad = resto.slice(corte + deUnidad.length);
     return unidad !== '' && !unidad.includes('__');
   };
-  const resultado: Notas = {};
-  let cambiado = false;
-  for (const [clave, entrada] of Object.entries(notas)) {
-    if (esDelModulo(clave)) cambiado = true;
-    else resultado[clave] = entrada;
-  }
-  return cambiado ? resultado : notas;
+  return sinClaves(notas, esDelModulo);
 }

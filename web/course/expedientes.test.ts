@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { moverNotasAlumno, moverNotasExpediente, quitarNotasModulo } from './claves';
+import { moverNotasAlumno, moverNotasExpediente, quitarNotasExpediente, quitarNotasModulo } from './claves';
 import { medidasReducidas } from '../ui/imagen';
 import { LADO_MAXIMO_LOGO } from './logos';
 import { entrada, hacerEstado, hacerExpediente, hacerModulo, hacerUnidad } from './testing/datosPrueba';
@@ -125,6 +125,26 @@ describe('id edits and marks keys', () => {
     const gemelo = hacerExpediente('A__B', { modulos: [hacerModulo('mf2')] });
     const n = { 'A__B__PEPE__mf2': entrada({ E1: '9' }), 'A__PEPE__mf2': entrada({ E1: '8' }) };
     expect(Object.keys(moverNotasExpediente(n, a, 'X', [a, gemelo])).sort()).toEqual(['A__B__PEPE__mf2', 'X__PEPE__mf2']);
+  });
+
+  it('deleting a course file takes all its entries, of removed students and blocks too, and none of A__B or Z', () => {
+    // AB's id begins with A's, but its keys do not begin with "A__"
+    const n = { ...notas, 'A__ANA__mfViejo': entrada(), 'AB__ANA__mf1': entrada() };
+    expect(Object.keys(quitarNotasExpediente(n, a, [ab])).sort()).toEqual(['AB__ANA__mf1', 'A__B__ANA__mf9', 'Z__ANA__mf1']);
+    // through the action: a later course file with the same number starts without marks
+    const e = eliminarExpediente(hacerEstado({ expedientes: [a, ab], expedienteId: 'A', notas: n }), 'A');
+    expect(Object.keys(e.notas).sort()).toEqual(['AB__ANA__mf1', 'A__B__ANA__mf9', 'Z__ANA__mf1']);
+  });
+
+  it('deleting a course file whose id begins another\'s, or is begun by it, keeps a key both could read', () => {
+    // A's student ANA__B in its module mf2 and A__B's student ANA in mf2 share the key A__B__ANA__mf2
+    const gemelo = hacerExpediente('A__B', { modulos: [hacerModulo('mf2'), hacerModulo('mf9')] });
+    const n = { 'A__B__ANA__mf2': entrada(), 'A__B__ANA__mf1': entrada(), 'A__B__ANA__mf9': entrada(), 'A__B__ANA__mf7': entrada(), 'A__PEPE__mf2': entrada() };
+    // deleting A: its own keys go (mf1 is only A's block); the shared one, and those only A__B's
+    // blocks read or neither does, stay
+    expect(Object.keys(quitarNotasExpediente(n, a, [gemelo])).sort()).toEqual(['A__B__ANA__mf2', 'A__B__ANA__mf7', 'A__B__ANA__mf9']);
+    // deleting A__B: only the key its blocks read and A's don't goes
+    expect(Object.keys(quitarNotasExpediente(n, gemelo, [a])).sort()).toEqual(['A__B__ANA__mf1', 'A__B__ANA__mf2', 'A__B__ANA__mf7', 'A__PEPE__mf2']);
   });
 
   it('deleting a module takes its own and its units’ entries, also of removed units', () => {

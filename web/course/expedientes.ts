@@ -3,7 +3,7 @@ import { crearExpedienteVacio } from '../records/expediente';
 import { alumnosDe, logosDe, modulosDe, unidadesDe } from '../records/lectores';
 import { expedienteActivo } from '../records/seleccion';
 import type { Expediente, Logo } from '../records/tipos';
-import { moverNotasExpediente } from './claves';
+import { moverNotasExpediente, quitarNotasExpediente } from './claves';
 import { AVISOS_EXPEDIENTES, avisoLogoAnadido } from './texts';
 
 // Course-file actions as pure changes of the working state. Questions and file reading stay
@@ -87,12 +87,16 @@ export function recuperarExpediente(estado: EstadoTrabajo, id: string): EstadoTr
   return { ...seleccionarExpediente(siguiente, id), aviso: AVISOS_EXPEDIENTES.recuperado };
 }
 
-/** Removes the course file and selects the first active one left, else the first one left. */
+/**
+ * Removes the course file with its marks, and selects the first active one left, else the first
+ * one left: a later course file given the same number starts without marks.
+ */
 export function eliminarExpediente(estado: EstadoTrabajo, id: string): EstadoTrabajo {
   const indice = estado.expedientes.findIndex((e) => e.id === id);
-  if (indice < 0) return estado;
+  const eliminado = estado.expedientes[indice];
+  if (!eliminado) return estado;
   const expedientes = estado.expedientes.filter((_, i) => i !== indice);
-  const siguiente = { ...estado, expedientes };
+  const siguiente = { ...estado, expedientes, notas: quitarNotasExpediente(estado.notas, eliminado, expedientes) };
   const elegido = expedientes.find((e) => e.archivado !== true) ?? expedientes[0];
   const resultado = elegido ? seleccionarEn(siguiente, elegido) : { ...sinSeleccion(siguiente), editandoExpediente: false };
   return { ...resultado, aviso: AVISOS_EXPEDIENTES.eliminado };

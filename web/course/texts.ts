@@ -76,6 +76,7 @@ export const TEXTOS_EDITOR = {
   anadirLogo: 'Añadir logo',
   sinLogos: 'No hay logos cargados en este expediente.',
   eliminarLogo: 'Eliminar',
+  logoNoMostrable: 'Logo no mostrado (no es una imagen guardada en el expediente):',
   idNoValido:
     'El número de expediente no puede quedar vacío ni repetir el de otro expediente. Hasta que lo corrijas se mantiene el anterior:',
 } as const;

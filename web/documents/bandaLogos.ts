@@ -1,12 +1,8 @@
+import { imagenEnLinea } from '../records/lectores';
 import type { Logo } from '../records/tipos';
 import { escaparHTML } from './escaparHTML';
 
 // The band of logos at the top of the report and of the follow-up report.
-
-/** Only an inline image may be a logo's source: a restored backup could carry any other address. */
-export function esFuenteLogoSegura(dataUrl: unknown): dataUrl is string {
-  return typeof dataUrl === 'string' && /^data:image\//i.test(dataUrl.trimStart());
-}
 
 function claseCantidad(cantidad: number): string {
   return `logos-${Math.min(cantidad, 4)}`;
@@ -14,13 +10,11 @@ function claseCantidad(cantidad: number): string {
 
 /** The logo band, or empty text when the course file has no logo that can be shown. */
 export function bandaLogos(logos: readonly Logo[]): string {
-  const visibles = logos.filter((logo) => esFuenteLogoSegura(logo.dataUrl));
+  // only an inline image may be a logo's source
+  const visibles = logos.map((logo) => ({ nombre: logo.nombre, fuente: imagenEnLinea(logo.dataUrl) })).filter((l) => l.fuente !== '');
   if (visibles.length === 0) return '';
   const imagenes = visibles
-    .map(
-      (logo) =>
-        `<img class="logo-informe" src="${escaparHTML(logo.dataUrl.trimStart())}" alt="${escaparHTML(logo.nombre)}">`,
-    )
+    .map((logo) => `<img class="logo-informe" src="${escaparHTML(logo.fuente)}" alt="${escaparHTML(logo.nombre)}">`)
     .join('');
   return `<div class="logos-informe ${claseCantidad(visibles.length)}">${imagenes}</div>`;
 }

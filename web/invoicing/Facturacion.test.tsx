@@ -5,6 +5,7 @@ import { describe, expect, it, vi } from 'vitest';
 import { hacerDatosProfesionales } from '../records/testing/datosProfesionalesPrueba';
 import { normalizarExpedientes } from '../records/expediente';
 import { type ContadoresSeries, type Factura, MENSAJES_FACTURA, normalizarFacturas } from '../records/facturas';
+import { alCerrarVentana } from '../host/cierre';
 import { Facturacion } from './Facturacion';
 import { ACCIONES, etiquetaAccion, TEXTOS_EDITOR as E, TEXTOS_FACTURACION as T } from './texts';
 
@@ -151,6 +152,28 @@ describe('Facturacion: new, save, delete', { timeout: 30_000 }, () => {
     await usuario.type(campo(E.serie), 'f', { initialSelectionStart: 0, initialSelectionEnd: 1 });
     expect(campo(E.numero)).toHaveValue('F/003');
     expect(screen.queryByRole('alert')).not.toBeInTheDocument();
+  });
+});
+
+describe('Facturacion: closing the window', { timeout: 30_000 }, () => {
+  it('asks first while a document is open in the editor, and no more once it is saved or cancelled', async () => {
+    const quitar = alCerrarVentana(() => true);
+    try {
+      const { usuario } = montar();
+      const alCerrar = () => window.__MORQUIL_ANTES_DE_CERRAR__?.();
+      expect(alCerrar()).toEqual({ guardado: true });
+      await usuario.click(boton(T.nuevo));
+      expect(alCerrar()).toEqual({ guardado: true, pregunta: T.preguntaCerrar });
+      await usuario.selectOptions(campo(E.expediente), 'EXP/1');
+      await usuario.click(boton(E.guardarDocumento));
+      expect(alCerrar()).toEqual({ guardado: true });
+      await usuario.click(accion('editar', 'R/001'));
+      expect(alCerrar()).toEqual({ guardado: true, pregunta: T.preguntaCerrar });
+      await usuario.click(boton(E.cancelar));
+      expect(alCerrar()).toEqual({ guardado: true });
+    } finally {
+      quitar();
+    }
   });
 });
 

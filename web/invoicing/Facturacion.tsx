@@ -1,6 +1,7 @@
 import { ArrowDownUp, ArrowLeft, Copy, Eye, FilePlusCorner, type LucideIcon, PenLine, ReceiptText, Trash2, TriangleAlert } from 'lucide-react';
 import { type ReactNode, useId, useMemo, useState } from 'react';
 import { confirmar } from '../host/anfitrion';
+import { usePreguntaAlCerrar } from '../host/cierre';
 import { type DatosProfesionales, validarDatosProfesionales } from '../records/datosProfesionales';
 import {
   type ContadoresSeries,
@@ -80,6 +81,9 @@ export function Facturacion({
   const [error, setError] = useState('');
   const [filtros, setFiltros] = useState<Filtros>(FILTROS_VACIOS);
   const id = useId();
+
+  // a document open in the editor is stored only by its save button: closing the window asks first
+  usePreguntaAlCerrar(borrador ? T.preguntaCerrar : null);
 
   const completo = validarDatosProfesionales(datosProfesionales).completo;
   const opciones = useMemo(() => opcionesFiltros(facturas), [facturas]);

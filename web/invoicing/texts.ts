@@ -1,6 +1,8 @@
 // Every text of the invoicing screen, its editor and the document preview.
 
 export const TEXTOS_FACTURACION = {
+  preguntaCerrar:
+    'El documento abierto en el editor de facturación no se ha guardado y si cierras ahora se perderá.\n\n¿Cerrar Morquil de todos modos?',
   kicker: 'Área profesional',
   titulo: 'Facturación',
   descripcion: 'Historial de recibos y facturas emitidos por serie.',

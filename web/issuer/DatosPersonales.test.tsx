@@ -65,6 +65,16 @@ describe('DatosPersonales', () => {
     expect(screen.getByRole('heading', { name: T.titulo })).toBeInTheDocument();
   });
 
+  it('an IBAN pasted as a bank prints it is stored, and then shown, without the word "IBAN"', async () => {
+    const { usuario, onChange } = montar({ ...lleno, iban: '' });
+    await usuario.click(screen.getByLabelText('IBAN'));
+    await usuario.paste('IBAN ES91 2100 0418 4502 0005 1332');
+    expect(screen.getByText('IBAN: ES91 •••• •••• •••• 1332')).toBeInTheDocument();
+    await usuario.click(screen.getByRole('button', { name: T.guardar }));
+    expect(onChange).toHaveBeenCalledWith(expect.objectContaining({ iban: 'ES91 2100 0418 4502 0005 1332' }));
+    expect(screen.getByLabelText('IBAN')).toHaveValue('ES91 2100 0418 4502 0005 1332');
+  });
+
   it.each([T.cancelar, T.volver])('"%s" leaves at once and hands nothing over', async (boton) => {
     const { usuario, onChange, onVolver } = montar();
     await usuario.type(screen.getByLabelText('Nombre'), 'Ana');
@@ -91,6 +101,24 @@ describe('issuer screen in the shell', { timeout: 30_000 }, () => {
     await usuario.click(screen.getByRole('button', { name: T.cancelar }));
     expect(screen.getByText('Sugerencias para Morquil')).toBeInTheDocument();
     expect(JSON.parse(localStorage.getItem(CLAVES.datosProfesionales) ?? '{}')).toMatchObject({ nombre: 'Ana', apellidos: '' });
+  });
+
+  it('closing the window asks first while the screen holds edits not saved, and no more once saved', async () => {
+    const usuario = userEvent.setup();
+    render(<AplicacionPrincipal />);
+    await abrir(usuario);
+    const alCerrar = () => window.__MORQUIL_ANTES_DE_CERRAR__?.();
+    expect(alCerrar()).toEqual({ guardado: true });
+    await usuario.type(screen.getByLabelText('Nombre'), 'Ana');
+    expect(alCerrar()).toEqual({ guardado: true, pregunta: T.preguntaCerrar });
+    await usuario.click(screen.getByRole('button', { name: T.guardar }));
+    expect(alCerrar()).toEqual({ guardado: true });
+    // typed back to what is stored: nothing to lose
+    await usuario.type(screen.getByLabelText('Apellidos'), 'R{Backspace}');
+    expect(alCerrar()).toEqual({ guardado: true });
+    await usuario.type(screen.getByLabelText('Apellidos'), 'Ruiz');
+    await usuario.click(screen.getByRole('button', { name: T.cancelar }));
+    expect(alCerrar()).toEqual({ guardado: true });
   });
 
   it('a refused write never shows "Guardado"', async () => {

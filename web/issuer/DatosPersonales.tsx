@@ -1,5 +1,6 @@
 import { ArrowLeft, BadgeCheck, Landmark, type LucideIcon, MapPin, Save, UserRound } from 'lucide-react';
 import { useId, useMemo, useState } from 'react';
+import { usePreguntaAlCerrar } from '../host/cierre';
 import {
   type DatosProfesionales,
   enmascararIban,
@@ -33,6 +34,12 @@ export function DatosPersonales({ datos, onChange, onVolver, almacenamientoFalli
   const [copia, setCopia] = useState<DatosProfesionales>(() => normalizarDatosProfesionales(datos));
   const [guardado, setGuardado] = useState(false);
   const { avisos, faltantes, completo } = useMemo(() => validarDatosProfesionales(copia), [copia]);
+  // the copy differs from what is stored: closing the window asks first
+  const cambiada = useMemo(
+    () => JSON.stringify(normalizarDatosProfesionales(copia)) !== JSON.stringify(normalizarDatosProfesionales(datos)),
+    [copia, datos],
+  );
+  usePreguntaAlCerrar(cambiada ? T.preguntaCerrar : null);
   const id = useId();
 
   const cambiarCampo = (campo: string, valor: string) => {
@@ -40,7 +47,10 @@ export function DatosPersonales({ datos, onChange, onVolver, almacenamientoFalli
     setGuardado(false);
   };
   const guardar = () => {
-    onChange(normalizarDatosProfesionales(copia));
+    const normalizado = normalizarDatosProfesionales(copia);
+    // the fields show what was stored (a pasted "IBAN ES91…" without its word)
+    setCopia(normalizado);
+    onChange(normalizado);
     setGuardado(true);
   };
 

@@ -15,6 +15,8 @@ export const TEXTOS_DATOS_PERSONALES = {
   notaAvisos: 'Los avisos no bloquean el guardado y admiten documentos y cuentas extranjeras.',
   cancelar: 'Cancelar',
   guardar: 'Guardar datos',
+  preguntaCerrar:
+    'Los datos personales tienen cambios sin guardar y si cierras ahora se perderán.\n\n¿Cerrar Morquil de todos modos?',
 } as const;
 
 export function textoPendientes(cuantos: number): string {

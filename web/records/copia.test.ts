@@ -52,6 +52,7 @@ describe('restaurarCopia', () => {
     ['expedientes no es lista', JSON.stringify({ expedientes: {} })],
     ['null', 'null'],
     ['lista suelta', '[]'],
+    ['expedientes ilegibles', JSON.stringify({ expedientes: [1, 'x', null, {}], notas: {} })],
   ])('refuses %s and changes nothing', (_, texto) => {
     const estado = estadoCon();
     const r = restaurarCopia(texto, estado);
@@ -87,6 +88,12 @@ describe('restaurarCopia', () => {
     ['activo vacío: id del primero antes de normalizar', { expedientes: [{ id: 'P', nombreAula: 'x' }, { id: 'Q' }], expedienteActivo: '' }, (e: EstadoTrabajo) => e.expedienteId, 'P'],
     ['primer expediente null: sin id y sin fallo', { expedientes: [null, { id: 'Q' }] }, (e: EstadoTrabajo) => [e.expedienteId, e.expedientes.map((x) => x.id)], ['', ['Q']]],
     ['lista vacía: id vacío', { expedientes: [] }, (e: EstadoTrabajo) => e.expedienteId, ''],
+    ['uno legible entre ilegibles', { expedientes: [1, { id: 'B' }] }, (e: EstadoTrabajo) => e.expedientes.map((x) => x.id), ['B']],
+    // a member of the wrong kind keeps what is stored; the rest of the backup is restored
+    ['notas texto: se conservan', { expedientes: [{ id: 'B' }], notas: 'x' }, (e: EstadoTrabajo) => [e.expedientes[0]?.id, Object.keys(e.notas)], ['B', ['ACTUAL__ANA__m1']]],
+    ['notas lista: se conservan', { expedientes: [], notas: [] }, (e: EstadoTrabajo) => Object.keys(e.notas), ['ACTUAL__ANA__m1']],
+    ['perfil texto: se conserva', { expedientes: [], perfilDocente: 'x' }, (e: EstadoTrabajo) => e.perfil.informacionPersonal.nombre, 'Perfil actual'],
+    ['facturas texto: se conservan', { expedientes: [], facturas: 'x' }, (e: EstadoTrabajo) => e.facturas.map((f) => f.id), ['f1']],
   ])('%s', (_, copia, leer, esperado) => {
     const r = restaurar(copia);
     expect(r.ok).toBe(true);

@@ -2,13 +2,15 @@ import { datosProfesionalesDesdeCopia } from './datosProfesionales';
 import type { EstadoTrabajo } from './estado';
 import { normalizarExpedientes } from './expediente';
 import { facturasDeCopia, seriesDeCopia } from './facturas';
-import { esObjeto } from './lectores';
+import { esObjeto, miembroDeCopia } from './lectores';
 import { perfilDesdeCopia } from './perfil';
 import { notasDesde } from './carga';
 import { TEXTOS_REGISTROS } from './texts';
+import type { Notas } from './tipos';
 
 // Backup file: built from the working state, and restored into a whole new working state
-// before anything is committed, so a bad file changes nothing.
+// before anything is committed, so a bad file changes nothing. A member of the wrong kind (a text
+// where the marks map belongs) keeps the record it would have replaced.
 
 export interface CopiaSeguridad {
   version: '1.0';
@@ -46,6 +48,11 @@ export function nombreArchivoCopia(ahora: Date): string {
   return `Morquil_backup_${ahora.toISOString().slice(0, 10)}.json`;
 }
 
+/** The backup's marks map: absent or null empties it; a member that is no map keeps the current one. */
+function notasDeCopia(copia: Record<string, unknown>, actuales: Notas): Notas {
+  return !Object.hasOwn(copia, 'notas') || miembroDeCopia(copia, 'notas', esObjeto) ? notasDesde(copia.notas) : actuales;
+}
+
 export type ResultadoRestauracion = { ok: true; estado: EstadoTrabajo } | { ok: false; causa: string };
 
 /** The whole working state after restoring the backup text, or the reason it was refused. */
@@ -60,6 +67,11 @@ export function restaurarCopia(texto: string, actual: EstadoTrabajo): ResultadoR
     return { ok: false, causa: TEXTOS_REGISTROS.formatoCopiaNoValido };
   }
   const originales: unknown[] = copia.expedientes;
+  const expedientes = normalizarExpedientes(originales);
+  // a list of entries none of which is a course file is a damaged backup, not an empty one
+  if (originales.length > 0 && expedientes.length === 0) {
+    return { ok: false, causa: TEXTOS_REGISTROS.expedientesIlegibles };
+  }
   const primero = originales[0];
   const idPrimero = esObjeto(primero) && typeof primero.id === 'string' ? primero.id : '';
   const activo = typeof copia.expedienteActivo === 'string' ? copia.expedienteActivo : '';
@@ -68,8 +80,8 @@ export function restaurarCopia(texto: string, actual: EstadoTrabajo): ResultadoR
     ok: true,
     estado: {
       ...actual,
-      expedientes: normalizarExpedientes(originales),
-      notas: notasDesde(copia.notas),
+      expedientes,
+      notas: notasDeCopia(copia, actual.notas),
       expedienteId: activo !== '' ? activo : idPrimero,
       perfil: perfilDesdeCopia(copia, actual.perfil),
       facturas,

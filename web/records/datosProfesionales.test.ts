@@ -20,6 +20,14 @@ describe('normalizarDatosProfesionales', () => {
     expect(guardado).toEqual({ iban: null, entidadBancaria: 5, extra: 'x' });
   });
 
+  it.each([
+    ['IBAN ES91 2100', 'ES91 2100'],
+    ['iban: es91 2100', 'es91 2100'],
+    ['  IBAN\tES91', 'ES91'],
+    ['ES91 2100', 'ES91 2100'],
+    ['IBANES91', 'IBANES91'], // no word of its own: left for the check to warn about
+  ])('the IBAN %j is kept as %j', (iban, guardado) => expect(normalizarDatosProfesionales({ iban }).iban).toBe(guardado));
+
   it.each([['ausente', undefined], ['null', null], ['texto', 'abc'], ['lista', ['a']]])(
     '%s gives the empty record',
     (_, valor) => expect(normalizarDatosProfesionales(valor)).toEqual(datosProfesionalesVacios),
@@ -87,6 +95,7 @@ describe('enmascararIban', () => {
     ['9', 'ES1234567', 'ES12 •••• •••• •••• 4567'],
     ['24 con blancos', 'es91 2100 0418 4502 0005 1332', 'ES91 •••• •••• •••• 1332'],
     ['número', 123456789, '1234 •••• •••• •••• 6789'],
+    ['con la palabra IBAN', 'IBAN ES91 2100 0418 4502 0005 1332', 'ES91 •••• •••• •••• 1332'],
   ])('%s', (_, iban, mascara) => expect(enmascararIban(iban)).toBe(mascara));
 });
 
@@ -97,5 +106,6 @@ describe('datosProfesionalesDesdeCopia', () => {
     ['sin la clave: el actual', { expedientes: [] }, normalizarDatosProfesionales(actual)],
     ['sin copia: el actual', undefined, normalizarDatosProfesionales(actual)],
     ['con la clave: la de la copia', { datosProfesionales: { nombre: 'Luis' } }, { ...datosProfesionalesVacios, nombre: 'Luis' }],
+    ['la clave es un texto: el actual', { datosProfesionales: 'Luis' }, normalizarDatosProfesionales(actual)],
   ])('%s', (_, copia, esperado) => expect(datosProfesionalesDesdeCopia(copia, actual)).toEqual(esperado));
 });

@@ -1,5 +1,5 @@
 import { controlNifCorrecto, ibanCorrecto } from './controlIdentificadores';
-import { esObjeto } from './lectores';
+import { esObjeto, miembroDeCopia } from './lectores';
 import { AVISOS_DATOS_PROFESIONALES } from './texts';
 
 export { AVISOS_DATOS_PROFESIONALES } from './texts';
@@ -63,9 +63,19 @@ export function textoDato(valor: unknown): string {
   return '';
 }
 
-/** The empty record with every given member laid over it; absent, null or odd values give the empty record. */
+/** An IBAN as typed, without the word "IBAN" that banks print before it ("IBAN ES91 2100…", "IBAN: ES91…"). */
+export function ibanSinPalabra(iban: string): string {
+  return iban.replace(/^\s*IBAN[\s:]+/i, '');
+}
+
+/**
+ * The empty record with every given member laid over it; absent, null or odd values give the
+ * empty record. An IBAN is kept without a leading word "IBAN", which documents would print twice.
+ */
 export function normalizarDatosProfesionales(valor: unknown = {}): DatosProfesionales {
-  return esObjeto(valor) ? { ...datosProfesionalesVacios, ...valor } : { ...datosProfesionalesVacios };
+  if (!esObjeto(valor)) return { ...datosProfesionalesVacios };
+  const datos: DatosProfesionales = { ...datosProfesionalesVacios, ...valor };
+  return typeof datos.iban === 'string' ? { ...datos, iban: ibanSinPalabra(datos.iban) } : datos;
 }
 
 const NIF = /^[A-Z0-9]{5,20}$/i;
@@ -74,9 +84,7 @@ const IBAN = /^[A-Z]{2}[0-9A-Z]{10,32}$/;
 
 /** The IBAN as checked: without blanks, upper-cased, and without the word "IBAN" that banks print before it. */
 function ibanParaComprobar(valor: unknown): string {
-  return textoDato(valor)
-    .trim()
-    .replace(/^IBAN[\s:]+/i, '')
+  return ibanSinPalabra(textoDato(valor))
     .replace(/\s/g, '')
     .toUpperCase();
 }
@@ -103,15 +111,15 @@ export function validarDatosProfesionales(datos: unknown = {}): ValidacionDatosP
 
 /** The IBAN for overviews: its first characters and its last four, the rest hidden. */
 export function enmascararIban(iban: unknown = ''): string {
-  const limpio = textoDato(iban).replace(/\s/g, '').toUpperCase();
+  const limpio = ibanSinPalabra(textoDato(iban)).replace(/\s/g, '').toUpperCase();
   if (limpio === '') return IBAN_SIN_CONFIGURAR;
   if (limpio.length <= 8) return `${limpio.slice(0, 2)}••••`;
   return `${limpio.slice(0, 4)} •••• •••• •••• ${limpio.slice(-4)}`;
 }
 
-/** The backup's own `datosProfesionales`, whatever its value (null: the empty record); else the current record. */
+/** The backup's own `datosProfesionales` (null: the empty record); else, or when it is no object, the current record. */
 export function datosProfesionalesDesdeCopia(copia: unknown, actual: unknown = {}): DatosProfesionales {
-  if (esObjeto(copia) && Object.hasOwn(copia, 'datosProfesionales')) {
+  if (miembroDeCopia(copia, 'datosProfesionales', esObjeto)) {
     return normalizarDatosProfesionales(copia.datosProfesionales);
   }
   return normalizarDatosProfesionales(actual);

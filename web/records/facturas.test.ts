@@ -84,6 +84,7 @@ describe('normalizarFactura(s)', () => {
     ['missing date: today; missing exemption: the sentence', doc('a', 'R/001'), { fecha: fechaHoy(), textoExencion: TEXTO_EXENCION }],
     ['a stored empty exemption stays empty', doc('a', 'R/001', { textoExencion: '' }), { textoExencion: '' }],
     ['odd parties', doc('a', 'R/001', { cliente: 'x', pago: { iban: null, entidad: 5 } }), { cliente: { razonSocial: '' }, pago: { iban: '', entidad: '5' } }],
+    ['an IBAN typed with its word "IBAN" loses it', doc('a', 'R/001', { pago: { iban: 'IBAN: ES91 2100' } }), { pago: { iban: 'ES91 2100' } }],
     ['unknown fields stay', doc('a', 'R/001', { extra: [1] }), { extra: [1] }],
   ])('%s', (_, guardada, esperado) => expect(normalizarFactura(guardada)).toMatchObject(esperado));
 
@@ -246,9 +247,10 @@ describe('guardarFactura', () => {
 describe('restore readers', () => {
   const actuales = [doc('vieja', 'R/001')];
 
-  it('facturasDeCopia: the key present replaces (not a list gives none); absent keeps the current', () => {
+  it('facturasDeCopia: a list or null replaces; absent, or no list, keeps the current', () => {
     expect(facturasDeCopia({ facturas: null }, actuales)).toEqual([]);
-    expect(facturasDeCopia({ facturas: 'x' }, actuales)).toEqual([]);
+    expect(facturasDeCopia({ facturas: [doc('nueva', 'R/002')] }, actuales).map((f) => f.id)).toEqual(['nueva']);
+    expect(facturasDeCopia({ facturas: 'x' }, actuales).map((f) => f.id)).toEqual(['vieja']);
     expect(facturasDeCopia({}, actuales).map((f) => f.id)).toEqual(['vieja']);
   });
 

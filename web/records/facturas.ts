@@ -1,7 +1,7 @@
-import { type DatosProfesionales, normalizarDatosProfesionales } from './datosProfesionales';
+import { type DatosProfesionales, ibanSinPalabra, normalizarDatosProfesionales } from './datosProfesionales';
 import { normalizarExpediente } from './expediente';
 import { type Calculos, calcularImportes } from './importes';
-import { esObjeto, textoGuardado } from './lectores';
+import { esObjeto, miembroDeCopia, textoGuardado } from './lectores';
 import {
   claveNumero,
   formaNumeroValida,
@@ -173,6 +173,7 @@ export function normalizarFactura(guardada: unknown = {}, ahora: Date = new Date
   f.cliente = parte(CAMPOS_CLIENTE, origen.cliente);
   f.emisor = parte(CAMPOS_EMISOR, origen.emisor);
   f.pago = parte(CAMPOS_PAGO, origen.pago);
+  f.pago.iban = ibanSinPalabra(f.pago.iban);
   f.calculos = esObjeto(origen.calculos) ? (origen.calculos as unknown as Calculos) : calcularImportes(f);
   return f;
 }
@@ -284,9 +285,9 @@ export function guardarFactura(
   return { ok: true, factura: guardada, facturas: lista, historialSeries };
 }
 
-/** The backup's own `facturas`, whatever its value; else the current ones. */
+/** The backup's own `facturas` (null: none); else, or when it is no list, the current ones. */
 export function facturasDeCopia(copia: unknown, actuales: unknown): Factura[] {
-  if (esObjeto(copia) && Object.hasOwn(copia, 'facturas')) return normalizarFacturas(copia.facturas);
+  if (miembroDeCopia(copia, 'facturas', Array.isArray)) return normalizarFacturas(copia.facturas);
   return normalizarFacturas(actuales);
 }
 

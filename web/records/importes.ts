@@ -31,11 +31,16 @@ function euros(centimos: bigint): number {
   return Number.isFinite(n) && n !== 0 ? n : 0;
 }
 
+/** A typed amount as a number, or null when it reads as none (empty text, "15 %", "380 horas"). */
+export function leerImporte(valor: unknown): number | null {
+  if (typeof valor === 'number') return Number.isFinite(valor) ? valor : null;
+  const texto = textoPlano(valor);
+  return decimalExacto(texto) ? Number(texto) : null;
+}
+
 /** A typed amount as a number; texts such as "15 %" or "380 horas" read as 0. */
 export function parsearImporte(valor: unknown): number {
-  if (typeof valor === 'number') return Number.isFinite(valor) ? valor : 0;
-  const texto = textoPlano(valor);
-  return decimalExacto(texto) ? Number(texto) : 0;
+  return leerImporte(valor) ?? 0;
 }
 
 /**

@@ -7,6 +7,17 @@ export function esObjeto(valor: unknown): valor is Record<string, unknown> {
   return typeof valor === 'object' && valor !== null && !Array.isArray(valor);
 }
 
+/**
+ * True when a backup holds the member itself, either of the kind it must be or null (which
+ * clears the record); a member of another kind (a text where a list belongs) counts as absent, so
+ * that the record it would replace is kept.
+ */
+export function miembroDeCopia(copia: unknown, clave: string, esDeSuTipo: (valor: unknown) => boolean): copia is Record<string, unknown> {
+  if (!esObjeto(copia) || !Object.hasOwn(copia, clave)) return false;
+  const valor = copia[clave];
+  return valor === null || esDeSuTipo(valor);
+}
+
 /** A stored text, or a finite number as text; anything else reads as empty. */
 export function textoGuardado(valor: unknown): string {
   if (typeof valor === 'string') return valor;
@@ -36,6 +47,15 @@ export function unidadesDe(modulo: Modulo | null | undefined): UnidadFormativa[]
 export function logosDe(expediente: Expediente | null | undefined): Expediente['logos'] {
   const logos: unknown = expediente?.logos;
   return Array.isArray(logos) ? logos.filter((l): l is Expediente['logos'][number] => esObjeto(l)) : [];
+}
+
+/**
+ * A stored picture's source when it is an inline image (`data:image/…`), else empty. The page has
+ * no content policy: any other address (a restored backup may hold one) would be fetched from
+ * wherever it points.
+ */
+export function imagenEnLinea(fuente: unknown): string {
+  return typeof fuente === 'string' && /^data:image\//i.test(fuente.trimStart()) ? fuente.trimStart() : '';
 }
 
 /** The follow-up map of a course file; anything but an object reads as empty. */

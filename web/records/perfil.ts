@@ -1,6 +1,6 @@
 import { type Almacen, type ResultadoEscritura, almacenLocal, escribirTexto, leerJSON } from './almacen';
 import { CLAVES } from './claves';
-import { esObjeto, textoGuardado } from './lectores';
+import { esObjeto, imagenEnLinea, miembroDeCopia, textoGuardado } from './lectores';
 import { TEXTOS_PERFIL } from './texts';
 
 // The teacher profile: one record for the whole professional side, its normaliser, its storage,
@@ -300,9 +300,9 @@ export function guardarPerfil(perfil: unknown, almacen: Almacen | null = almacen
   return escribirTexto(CLAVES.perfilDocente, JSON.stringify(normalizarPerfil(perfil)), almacen);
 }
 
-/** The backup's own `perfilDocente`, whatever its value (null: the empty profile); else the current one. */
+/** The backup's own `perfilDocente` (null: the empty profile); else, or when it is no object, the current one. */
 export function perfilDesdeCopia(copia: unknown, actual: unknown): PerfilDocente {
-  if (esObjeto(copia) && Object.hasOwn(copia, 'perfilDocente')) return repararIdsPerfil(normalizarPerfil(copia.perfilDocente));
+  if (miembroDeCopia(copia, 'perfilDocente', esObjeto)) return repararIdsPerfil(normalizarPerfil(copia.perfilDocente));
   return normalizarPerfil(actual);
 }
 
@@ -407,10 +407,8 @@ export function resumenSeccion(perfil: PerfilDocente, seccion: IdSeccion): strin
 
 const FOTO_MOSTRABLE = /^data:image\/(?:jpeg|png|webp);base64,[A-Za-z0-9+/]*={0,2}$/;
 
-/**
- * The photo when it is an inline JPEG, PNG or WebP picture, else empty. The page has no content
- * policy: any other address (a backup may hold one) would make it fetch from outside.
- */
+/** The photo when it is an inline picture (as every stored picture must be) in JPEG, PNG or WebP, else empty. */
 export function fotoMostrable(foto: unknown): string {
-  return typeof foto === 'string' && FOTO_MOSTRABLE.test(foto) ? foto : '';
+  const fuente = imagenEnLinea(foto);
+  return FOTO_MOSTRABLE.test(fuente) ? fuente : '';
 }

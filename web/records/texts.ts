@@ -7,6 +7,7 @@ export const TEXTOS_REGISTROS = {
   copiaRestaurada: 'Copia de seguridad restaurada correctamente.',
   copiaError: 'Error al restaurar la copia de seguridad.',
   formatoCopiaNoValido: 'Formato de copia no válido',
+  expedientesIlegibles: 'Ningún expediente de la copia se puede leer',
   almacenamientoLleno:
     'No se han podido guardar los últimos cambios: el almacenamiento local de la aplicación está lleno (los logos grandes ocupan mucho). Tus datos siguen abiertos en esta ventana y se volverá a intentar guardar con el próximo cambio. Exporta una copia de seguridad o elimina logos grandes para liberar espacio.',
   almacenamientoFallido:

@@ -8,6 +8,9 @@ export interface LecturaDecimal {
   numero: number | null;
 }
 
+/** How a value reads as a number; null when it is none. */
+export type Lector = (valor: unknown) => number | null;
+
 export type CampoDecimalProps = Omit<
   InputHTMLAttributes<HTMLInputElement>,
   'value' | 'type' | 'inputMode' | 'onChange' | 'min' | 'max' | 'step'
@@ -20,6 +23,11 @@ export type CampoDecimalProps = Omit<
   onTexto?: (texto: string) => void;
   /** The stored value is text kept as typed: shown as it stands ("1.200" stays), not rewritten the Spanish way. */
   comoEscrito?: boolean;
+  /**
+   * How the text reads as a number (null: it is none); a decimal comma or point by default. A field
+   * whose value a document reads again passes that document's own reader, so both read one number.
+   */
+  leer?: Lector;
   /** Limits and step of the arrow keys, as a spin button's. */
   min?: number;
   max?: number;
@@ -31,16 +39,16 @@ interface Borrador {
   base: unknown;
 }
 
-function esInvalido(texto: string): boolean {
-  return texto.trim() !== '' && leerDecimal(texto) === null;
+function esInvalido(texto: string, leer: Lector): boolean {
+  return texto.trim() !== '' && leer(texto) === null;
 }
 
 // A draft is shown while the stored value is still what it says: a value changed elsewhere (the
 // mark saved and emptied, another course file chosen) replaces it.
-function concuerda(borrador: Borrador, valor: unknown): boolean {
-  if (esInvalido(borrador.texto)) return Object.is(borrador.base, valor);
-  const escrito = leerDecimal(borrador.texto);
-  const guardado = leerDecimal(valor);
+function concuerda(borrador: Borrador, valor: unknown, leer: Lector): boolean {
+  if (esInvalido(borrador.texto, leer)) return Object.is(borrador.base, valor);
+  const escrito = leer(borrador.texto);
+  const guardado = leer(valor);
   return escrito === null ? guardado === null || guardado === 0 : guardado === escrito;
 }
 
@@ -58,22 +66,23 @@ export function CampoDecimal({
   max,
   step,
   comoEscrito = false,
+  leer = leerDecimal,
   className = '',
   onBlur,
   onKeyDown,
   ...resto
 }: CampoDecimalProps) {
   const [borrador, setBorrador] = useState<Borrador | null>(null);
-  const vigente = borrador && concuerda(borrador, valor) ? borrador.texto : null;
+  const vigente = borrador && concuerda(borrador, valor, leer) ? borrador.texto : null;
   const mostrado = vigente ?? (comoEscrito && typeof valor === 'string' ? valor : textoDecimal(valor));
-  const invalido = esInvalido(mostrado);
+  const invalido = esInvalido(mostrado, leer);
 
   const escribir = (texto: string) => {
     setBorrador({ texto, base: valor });
     onTexto?.(texto);
-    if (!esInvalido(texto)) {
+    if (!esInvalido(texto, leer)) {
       const normalizado = textoNormalizado(texto);
-      onCambio?.({ texto: normalizado, numero: normalizado === '' ? null : leerDecimal(normalizado) });
+      onCambio?.({ texto: normalizado, numero: normalizado === '' ? null : leer(texto) });
     }
   };
 
@@ -81,7 +90,7 @@ export function CampoDecimal({
     onKeyDown?.(e);
     if (e.defaultPrevented || (e.key !== 'ArrowUp' && e.key !== 'ArrowDown')) return;
     e.preventDefault();
-    const actual = leerDecimal(vigente ?? valor);
+    const actual = leer(vigente ?? valor);
     escribir(textoDecimal(pasoDecimal(actual, e.key === 'ArrowUp' ? 1 : -1, step, min, max)));
   };
 
@@ -97,7 +106,7 @@ export function CampoDecimal({
       value={mostrado}
       onBlur={(e) => {
         // leaving the field shows the stored value the Spanish way; text that is not a number stays
-        if (vigente === null || !esInvalido(vigente)) setBorrador(null);
+        if (vigente === null || !esInvalido(vigente, leer)) setBorrador(null);
         onBlur?.(e);
       }}
       onChange={(e) => escribir(e.target.value)}

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/closing.hpp"
 #include "assets/page_request.hpp"
@@ -90,7 +91,7 @@ private:
     gboolean on_script_dialog(WebKitScriptDialog* dialog);
     GtkWidget* on_create(WebKitNavigationAction* action);
     gboolean on_delete();
-    void ask_before_close();
+    void ask_before_close(framework::MessageBox question);
     void stop_barrier_limit();
     void finish_close();
     void on_destroy();
@@ -334,8 +335,8 @@ void Host::barrier_done(GObject* source, GAsyncResult* result, gpointer self) {
         if (text.get()) answer = nlohmann::json::parse(text.get(), nullptr, false);
     }
     auto* host = static_cast<Host*>(self);
-    if (app::close_step(answer) == app::CloseStep::ask) {
-        host->ask_before_close();
+    if (auto question = app::close_question(answer)) {
+        host->ask_before_close(std::move(*question));
     } else {
         host->finish_close();
     }
@@ -355,10 +356,11 @@ void Host::stop_barrier_limit() {
     }
 }
 
-// The page's last write was refused: closing now would lose what it holds only in memory.
-void Host::ask_before_close() {
+// The page's last write was refused, or a screen holds edits not saved yet: closing now would lose
+// what the page holds only in memory.
+void Host::ask_before_close(framework::MessageBox question) {
     stop_barrier_limit();
-    dialogs_->show_message(app::unsaved_changes_question(), app_.context().package.name,
+    dialogs_->show_message(std::move(question), app_.context().package.name,
                            [this](const std::string& answer) {
                                if (answer == "Yes") {
                                    finish_close();
