@@ -3,7 +3,7 @@ import { type ReactNode, useMemo, useState } from 'react';
 import { fotoMostrable } from '../../records/perfil';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../../ui/ComponentesBase';
 import { construirDocumentoCV } from './documentoCV';
-import { exportarCVPdf } from './exportacionCVPdf';
+import { exportarCVPdf } from '../pdf/exportacionCVPdf';
 import { objetoDe } from './lecturaPerfil';
 import { type CambiarConfiguracion, PasoRegistros } from './PasoRegistros';
 import { TEXTOS_GENERAR_CV as T } from './texts';

@@ -1,9 +1,9 @@
 // @vitest-environment node
 import { exportarCVPdf } from './exportacionCVPdf';
-import { FOTO_JPEG, crearPerfilPrueba, registroDocente } from './testing/fixturas';
+import { FOTO_JPEG, crearPerfilPrueba, registroDocente } from '../versiones/testing/fixturas';
 import { fuentesDeDisco } from './testing/fuentesPrueba';
 import { type TextoLeido, leerTextosPdf } from './testing/lecturaPdfPrueba';
-import { crearConfiguracionCV } from './versionesCV';
+import { crearConfiguracionCV } from '../versiones/versionesCV';
 
 async function exportar(perfil: Record<string, unknown>, version: unknown = crearConfiguracionCV(perfil), prepararFoto?: (f: string) => Promise<string | null>) {
   const resultado = await exportarCVPdf(perfil, version, { descargar: false, cargarFuentes: fuentesDeDisco, ...(prepararFoto ? { prepararFoto } : {}) });
@@ -108,6 +108,20 @@ describe('PDF del CV', () => {
     expect(pedidos).toEqual([alcance]);
     const crudo = new TextDecoder('latin1').decode(pdf.output('arraybuffer'));
     expect(new Set(crudo.match(/\/BaseFont \/[\w-]+/g))).toEqual(new Set(['/BaseFont /LiberationSans', '/BaseFont /LiberationSans-Bold']));
+  });
+
+  it.each([
+    // the library only logs a face it cannot read, and would write the text in no embedded font
+    ['que la biblioteca no puede leer', async () => ({ normal: btoa('no es una fuente'), negrita: btoa('tampoco') })],
+    ['sin las letras del CV', async () => fuentesDeDisco('comunes')],
+  ])('una fuente %s no da un PDF: falla con el mensaje de la pantalla', async (_, cargarFuentes) => {
+    const perfil = crearPerfilPrueba({ informacionPersonal: { nombre: 'דוד', apellidos: 'כהן' } });
+    const silencio = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    try {
+      await expect(exportarCVPdf(perfil, crearConfiguracionCV(perfil), { descargar: false, cargarFuentes })).rejects.toThrow('No se pudo generar el PDF.');
+    } finally {
+      silencio.mockRestore();
+    }
   });
 
   it('una foto que no se puede preparar deja el CV sin foto', async () => {
