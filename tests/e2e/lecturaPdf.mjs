@@ -100,48 +100,37 @@ export function perfilLineasMixtas() {
 
 /**
  * A script body for the page at the wizard's preview: each line of the preview's texts as the
- * browser lays it out, its letters from left to right by where each one is drawn, and each combining
- * mark after the letter it sits on (a mark shares its letter's place).
+ * browser lays it out, its letters from left to right. Each line is laid out again beside the
+ * preview, in the same direction, with each letter (and the marks on it) in an element of its own,
+ * whose place the browser tells exactly; a box asked for one letter of the preview's own text is
+ * placed at the edge of its run by WebKit.
  */
 export const LINEAS_DE_LA_VISTA_PREVIA = String.raw`
 const lineas = [];
-const rango = document.createRange();
 for (const elemento of document.querySelectorAll('article h3, article p')) {
-  const nodos = [];
-  const recorrido = document.createTreeWalker(elemento, NodeFilter.SHOW_TEXT);
-  while (recorrido.nextNode()) nodos.push(recorrido.currentNode);
-  let linea = [];
-  const cerrar = () => {
-    if (!linea.length) return;
-    const visual = linea.filter((l) => !l.marca).sort((a, b) => a.x - b.x || a.n - b.n);
-    lineas.push(visual.map((l) => l.letra + linea.filter((m) => m.base === l.n).map((m) => m.letra).join('')).join(''));
-    linea = [];
-  };
-  for (const nodo of nodos) {
-    for (let i = 0; i < nodo.data.length; i += 1) {
-      const letra = nodo.data[i];
-      if (letra === '\n') { cerrar(); continue; }
-      if (/\p{M}/u.test(letra)) {
-        const base = [...linea].reverse().find((l) => !l.marca);
-        linea.push({ letra, marca: true, base: base ? base.n : -1, n: linea.length });
-        continue;
-      }
-      rango.setStart(nodo, i);
-      rango.setEnd(nodo, i + 1);
-      linea.push({ letra, x: rango.getBoundingClientRect().left, n: linea.length });
+  for (const linea of elemento.textContent.split('\n')) {
+    const caja = document.createElement('div');
+    caja.style.cssText = 'position: absolute; left: 0; top: 0; white-space: pre; direction: ' + getComputedStyle(elemento).direction;
+    for (const letra of linea) {
+      if (/\p{M}/u.test(letra) && caja.lastChild) caja.lastChild.textContent += letra;
+      else caja.append(Object.assign(document.createElement('span'), { textContent: letra }));
     }
+    document.body.append(caja);
+    const letras = [...caja.children].map((s) => ({ texto: s.textContent, x: s.getBoundingClientRect().left }));
+    caja.remove();
+    if (letras.length) lineas.push(letras.sort((a, b) => a.x - b.x).map((l) => l.texto).join(''));
   }
-  cerrar();
 }
 return lineas;`;
 
-// a bracket and its mirror, alike: the preview's text keeps the code point the browser mirrors
-const sinEspejo = (texto) => texto.replace(/[()]/g, '()');
+// a bracket and its mirror, alike: the preview's text keeps the code point the browser mirrors; and
+// no spaces, which WebKit places at the edge of a right-to-left run when asked for a space's box alone
+const sinEspejo = (texto) => texto.replace(/[()]/g, '()').replace(/\s+/g, '');
 const mismasLetras = (a, b) => [...sinEspejo(a)].sort().join('') === [...sinEspejo(b)].sort().join('');
 
 /**
  * Asserts that each of the typed lines is drawn in the PDF's lines (lineasDibujadas) in the order
- * the preview's lines (LINEAS_DE_LA_VISTA_PREVIA) show it in, brackets aside.
+ * the preview's lines (LINEAS_DE_LA_VISTA_PREVIA) show its letters in, brackets aside.
  */
 export function compararConVistaPrevia(tecleadas, vistaPrevia, lineasPdf) {
   for (const linea of tecleadas) {

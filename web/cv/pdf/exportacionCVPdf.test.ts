@@ -135,7 +135,7 @@ describe('PDF del CV', () => {
     await expect(exportarCVPdf(perfil, crearConfiguracionCV(perfil), { descargar: false, cargarFuentes: fuentesDeDisco })).resolves.toMatchObject({ paginas: 1 });
   });
 
-  it('la foto se prepara mientras se cargan la fuente y la biblioteca, no después', async () => {
+  it('la foto se prepara mientras se cargan la fuente y la biblioteca, no después, y se escribe como el JPEG que es', async () => {
     const perfil = crearPerfilPrueba({ informacionPersonal: { nombre: 'Ana', foto: FOTO_JPEG } });
     let fotoPedida: () => void = () => {};
     const pedida = new Promise<void>((resolver) => (fotoPedida = resolver));
@@ -145,7 +145,12 @@ describe('PDF del CV', () => {
       cargarFuentes: async (alcance) => (await pedida, fuentesDeDisco(alcance)),
       prepararFoto: async (foto) => (fotoPedida(), foto),
     });
-    expect(new TextDecoder('latin1').decode(pdf.output('arraybuffer'))).toContain('/Subtype /Image');
+    const crudo = new TextDecoder('latin1').decode(pdf.output('arraybuffer'));
+    expect(crudo).toContain('/Subtype /Image');
+    // the JPEG is written as it is, under its own filter alone
+    expect(crudo).toContain(new TextDecoder('latin1').decode(Buffer.from(FOTO_JPEG.split(',')[1] ?? '', 'base64')));
+    expect(crudo).toMatch(/\/Filter \/DCTDecode\b/);
+    expect(crudo).not.toContain('/FlateDecode');
   });
 
   it('un bloque más alto que una página se parte línea a línea y no pierde ninguna palabra', async () => {

@@ -289,10 +289,12 @@ export async function exportarCVPdf(perfil: unknown, version: unknown, opciones:
     cargarFuentes(alcanceParaTextos(textos)),
     documento.cabecera.foto ? prepararFoto(documento.cabecera.foto).catch(() => null) : null,
   ]);
-  // compressed: the embedded faces keep whole tables of the font (its character map)
+  // not compressed: the library deflates every stream at its default level, the JPEG photo again
+  // too, which in the real window took a repeated export about a third longer; so the file is
+  // about twice the size (40 KiB for two pages, against 20) and the photo is written as it is
   // only the two faces drawn are listed in the pages' resources, not the standard fonts besides
   // positions to a thousandth of a point, not sixteen digits no reader can see
-  const pdf = new jsPDF({ orientation: 'portrait', unit: 'mm', format: 'a4', compress: true, putOnlyUsedFonts: true, precision: 3 });
+  const pdf = new jsPDF({ orientation: 'portrait', unit: 'mm', format: 'a4', compress: false, putOnlyUsedFonts: true, precision: 3 });
   sinFormasArabes(pdf, jsPDF.API);
   incrustarFuentes(pdf, fuentes, textos);
   const lienzo = new Lienzo(pdf);
