@@ -1,4 +1,4 @@
-import bidiFactory from 'bidi-js';
+import bidiFactory, { type Bidi, type EmbeddingLevels } from 'bidi-js';
 
 // The CV's lines as the PDF draws them: the PDF lays glyphs from left to right in the order given,
 // so each line is put in visual order by the Unicode bidirectional algorithm (bidi-js), its levels
@@ -12,12 +12,10 @@ import bidiFactory from 'bidi-js';
 // letters of the right-to-left scripts, and the marks that force a direction
 const DE_DERECHA_A_IZQUIERDA = /[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF\u200F\u202B\u202E\u2067]/;
 
-let bidi: ReturnType<typeof bidiFactory> | null = null;
-
-type Niveles = ReturnType<ReturnType<typeof bidiFactory>['getEmbeddingLevels']>;
+let bidi: Bidi | null = null;
 
 /** L3: each right-to-left letter before its combining marks, which the reordering put in front of it. */
-function marcasTrasSuLetra(motor: ReturnType<typeof bidiFactory>, texto: string, niveles: Niveles, orden: number[]): number[] {
+function marcasTrasSuLetra(motor: Bidi, texto: string, niveles: EmbeddingLevels, orden: number[]): number[] {
   const esMarca = (i: number) => (niveles.levels[i] ?? 0) % 2 === 1 && motor.getBidiCharTypeName(texto[i] ?? '') === 'NSM';
   const resultado = [...orden];
   for (let i = 0; i < resultado.length; i += 1) {
