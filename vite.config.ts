@@ -3,7 +3,7 @@ import react from '@vitejs/plugin-react';
 import tailwindcss from '@tailwindcss/vite';
 import { type Plugin, searchForWorkspaceRoot } from 'vite';
 import { defineConfig } from 'vitest/config';
-import { fuentesCV } from './web/cv/versiones/fuentesCV.vite';
+import { fuentesCV } from './web/cv/pdf/fuentesCV.vite';
 
 const raiz = resolve(import.meta.dirname, 'web');
 

@@ -1,4 +1,4 @@
-// Writes web/cv/versiones/coberturaFuenteCV.ts: the code points that both faces of the CV's font draw,
+// Writes web/cv/pdf/coberturaFuenteCV.ts: the code points that both faces of the CV's font draw,
 // read from their character maps with the PDF library's own font reader.
 // Run after the font package changes: node scripts/cobertura-fuente-cv.mjs
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -32,6 +32,6 @@ export const COBERTURA_FUENTE_CV: readonly (readonly [number, number])[] = [
 ${filas.join('\n')}
 ];
 `;
-  writeFileSync(new URL('../web/cv/versiones/coberturaFuenteCV.ts', import.meta.url), salida);
+  writeFileSync(new URL('../web/cv/pdf/coberturaFuenteCV.ts', import.meta.url), salida);
   console.log(`${filas.length} ranges written`);
 }

@@ -1,11 +1,12 @@
 // How the CV's PDF lays out its lines, in the built page in the real Chromium, read back from the
-// downloaded file: a Hebrew name drawn in visual order, an entry split over two pages whose headings
+// downloaded file: lines mixing Hebrew with Latin words, digits, brackets and points drawn as the
+// preview shows them, an entry split over two pages whose headings
 // never end the first one (for several lengths of the text before it), and a description holding a
 // long run of empty lines that takes one line's space and leaves no page without content.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { abrirNavegador, esperarPrimeraEscritura, sembrarGuardado, servirPaginaConstruida } from './harness.mjs';
-import { leerPdf } from './lecturaPdf.mjs';
+import { LINEAS_DE_LA_VISTA_PREVIA, LINEAS_MIXTAS, compararConVistaPrevia, leerPdf, lineasDibujadas, perfilLineasMixtas } from './lecturaPdf.mjs';
 
 let servidor;
 let sesion;
@@ -22,8 +23,8 @@ after(async () => {
   await servidor?.close();
 });
 
-/** The pages' texts of the CV of `perfil`, exported from the wizard's last step. */
-async function exportar(perfil) {
+/** The downloaded CV of `perfil`, exported from the wizard's last step. */
+async function descargar(perfil) {
   const { page } = sesion;
   await sembrarGuardado(page, { morquil_perfil_docente: JSON.stringify(perfil) });
   await page.reload();
@@ -33,19 +34,26 @@ async function exportar(perfil) {
   await page.getByRole('button', { name: 'Generar CV' }).click();
   await page.getByRole('button', { name: 'Vista previa', exact: true }).click();
   const [descarga] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Exportar PDF' }).click()]);
-  const { paginas } = await leerPdf(await descarga.path());
+  return descarga.path();
+}
+
+/** The pages' texts of the CV of `perfil`, exported from the wizard's last step. */
+async function exportar(perfil) {
+  const { paginas } = await leerPdf(await descargar(perfil));
   return paginas.map((p) => p.textos.filter((t) => !/^Página \d+ de \d+$/.test(t)));
 }
 
 const relleno = (n) => Array.from({ length: n }, (_, i) => `palabra${i}`).join(' ');
 
 describe('CV PDF lines in Chromium', () => {
-  test('a Hebrew name reads in visual order in the text of the PDF', async () => {
-    const paginas = await exportar({ informacionPersonal: { nombre: 'דוד', apellidos: 'כהן', correo: 'd@x.es' } });
-    const textos = paginas.flat();
-    // pdf.js reads a right-to-left line back from the order it is drawn in: drawn in visual order
-    // (from its last letter), it reads as typed; drawn as typed, it would read mirrored (ןהכ דוד)
-    assert.ok(textos.includes('דוד כהן'), textos.join(' | '));
+  test('lines mixing Hebrew with Latin words, digits, brackets and points show as in the preview', async () => {
+    const [lineas] = lineasDibujadas(await descargar(perfilLineasMixtas()));
+    const vistaPrevia = await sesion.page.evaluate(new Function(LINEAS_DE_LA_VISTA_PREVIA));
+    // the preview itself reads them otherwise than typed, and its lines are found as laid out
+    assert.ok(vistaPrevia.includes('יול יסוי') && !vistaPrevia.includes(LINEAS_MIXTAS[0]), vistaPrevia.join(' | '));
+    compararConVistaPrevia(['יוסי לוי', ...LINEAS_MIXTAS], vistaPrevia, lineas);
+    // the browser draws a bracket inside Hebrew mirrored; the PDF, which has no such step, draws its mirror
+    assert.ok(lineas.includes('2019 (גבא) ןהכ'), lineas.join(' | '));
   });
 
   test('an entry split over two pages takes its headings along with its first line', async () => {

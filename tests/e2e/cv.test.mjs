@@ -49,7 +49,7 @@ describe('CV versions in Chromium', () => {
     const { page } = sesion;
     page.on('pageerror', (e) => errores.push(String(e)));
     page.on('request', (r) => {
-      if (/bibliotecaPdf|fuentes-cv/i.test(r.url())) pedidasPdf.push(r.url());
+      if (/assets\/jspdf|fuentes-cv/i.test(r.url())) pedidasPdf.push(r.url());
     });
     try {
       await page.goto(`${servidor.url}/app.html`);

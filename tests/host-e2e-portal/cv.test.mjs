@@ -2,14 +2,15 @@
 // WebKit downloads into the Downloads folder read back, then the saved version renamed through
 // the program's text prompt (typed with xdotool) and deleted through the native question; and one
 // export of a CV with a Romanian and Polish name, a 4:3 photo, a long summary and Word's bullets,
-// read back and drawn as pictures (pdftoppm) for a look.
+// read back and drawn as pictures (pdftoppm) for a look; and lines mixing Hebrew with Latin words,
+// digits, brackets and points, read back with pdftotext in the order WebKit's preview shows them.
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, readdirSync, statSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, test } from 'node:test';
-import { FOTO_EN_PAGINA, fotoSinDeformar, leerPdf, perfilCV } from '../e2e/lecturaPdf.mjs';
+import { FOTO_EN_PAGINA, LINEAS_DE_LA_VISTA_PREVIA, LINEAS_MIXTAS, compararConVistaPrevia, fotoSinDeformar, leerPdf, lineasDibujadas, perfilCV, perfilLineasMixtas } from '../e2e/lecturaPdf.mjs';
 import { EXECUTABLE, freshHome } from '../host-e2e/driver.mjs';
 import { CAPTURAS, SIN_XDOTOOL, abrirHerramienta, abrirHost, enPagina, esperar, esperarShell, esperarTexto, terminarHost } from './pagina.mjs';
 
@@ -104,8 +105,7 @@ describe('CV versions in the real window', () => {
       await enPagina(host, "pulsar('Volver al perfil'); return true");
       await esperarTexto(host, 'Docente moderno · Completo · Actualizado');
 
-      // exported again from the list, in the same window: the faces as the PDF library parsed them,
-      // their cuts and the compressed forms of their streams are the ones kept from the first export
+      // exported again from the list, in the same window, with the library and the font already loaded
       const descargas = () => host.events.filter((e) => e.event === 'download');
       const hechas = descargas().length;
       await enPagina(host, "pulsar('Exportar'); return true");
@@ -215,6 +215,35 @@ describe('a CV that prints as typed in the real window', () => {
       const versiones = await guardadas();
       assert.deepEqual(versiones.map(([, nombre]) => nombre), ['CV Bucarest', 'CV Bucarest (copia)']);
       assert.ok(versiones.every(([id]) => /^cv_\d+_[0-9a-z]{0,6}$/.test(id)) && versiones[0][0] !== versiones[1][0], JSON.stringify(versiones));
+    } catch (fallo) {
+      await terminarHost(host);
+      throw fallo;
+    }
+    assert.deepEqual(await host.close(), { code: 0, signal: null });
+  });
+});
+
+describe('lines in reading order in the real window', () => {
+  test('lines mixing Hebrew with Latin words, digits, brackets and points are drawn as the preview shows them', async () => {
+    const host = await abrirHost(freshHome());
+    try {
+      await esperarShell(host);
+      await guardarPerfilYAbrir(host, perfilLineasMixtas());
+      await enPagina(host, "pulsar('Generar CV'); return true");
+      await esperarTexto(host, 'Generar CV Docente');
+      await enPagina(host, "pulsar('Vista previa'); return true");
+      await esperarTexto(host, 'Paso 5 de 5');
+      const vistaPrevia = await host.eval(LINEAS_DE_LA_VISTA_PREVIA);
+      assert.ok(vistaPrevia.includes('יול יסוי') && !vistaPrevia.includes(LINEAS_MIXTAS[0]), vistaPrevia.join(' | '));
+
+      await enPagina(host, "pulsar('Exportar PDF'); return true");
+      const { path: ruta } = await host.event((e) => e.event === 'download');
+      await pdfDescargado(host, ruta);
+      const [lineas] = lineasDibujadas(ruta);
+      compararConVistaPrevia(['יוסי לוי', ...LINEAS_MIXTAS], vistaPrevia, lineas);
+      assert.ok(lineas.includes('2019 (גבא) ןהכ'), lineas.join(' | '));
+      mkdirSync(CAPTURAS, { recursive: true });
+      execFileSync('pdftoppm', ['-r', '110', '-png', '-f', '1', '-l', '1', ruta, join(CAPTURAS, 'cv-hebreo')]);
     } catch (fallo) {
       await terminarHost(host);
       throw fallo;

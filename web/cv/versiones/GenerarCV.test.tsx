@@ -1,13 +1,13 @@
 import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { DescargaFallida } from '../../host/anfitrion';
-import { exportarCVPdf } from './exportacionCVPdf';
+import { exportarCVPdf } from '../pdf/exportacionCVPdf';
 import { crearPerfilPrueba, registroDocente } from './testing/fixturas';
 import { GenerarCV } from './GenerarCV';
 import { TEXTOS_GENERAR_CV as T } from './texts';
 import { type ConfiguracionCV, crearConfiguracionCV } from './versionesCV';
 
-vi.mock('./exportacionCVPdf', () => ({ exportarCVPdf: vi.fn() }));
+vi.mock('../pdf/exportacionCVPdf', () => ({ exportarCVPdf: vi.fn() }));
 const exportarMock = vi.mocked(exportarCVPdf);
 
 const perfil = crearPerfilPrueba({

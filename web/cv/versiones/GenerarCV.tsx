@@ -4,7 +4,7 @@ import { DescargaFallida } from '../../host/anfitrion';
 import { fotoMostrable } from '../../records/perfil';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../../ui/ComponentesBase';
 import { construirDocumentoCV } from './documentoCV';
-import { exportarCVPdf } from './exportacionCVPdf';
+import { exportarCVPdf } from '../pdf/exportacionCVPdf';
 import { objetoDe } from './lecturaPerfil';
 import { type CambiarConfiguracion, PasoRegistros } from './PasoRegistros';
 import { TEXTOS_GENERAR_CV as T } from './texts';

@@ -2,13 +2,13 @@ import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { useState } from 'react';
 import { DescargaFallida } from '../../host/anfitrion';
-import { exportarCVPdf } from './exportacionCVPdf';
+import { exportarCVPdf } from '../pdf/exportacionCVPdf';
 import { crearPerfilPrueba } from './testing/fixturas';
 import { MisCurriculums } from './MisCurriculums';
 import { TEXTOS_GENERAR_CV as TG, TEXTOS_MIS_CURRICULUMS as T } from './texts';
 import { type ConfiguracionCV, crearConfiguracionCV } from './versionesCV';
 
-vi.mock('./exportacionCVPdf', () => ({ exportarCVPdf: vi.fn() }));
+vi.mock('../pdf/exportacionCVPdf', () => ({ exportarCVPdf: vi.fn() }));
 const exportarMock = vi.mocked(exportarCVPdf);
 
 function version(id: string, nombre: string, extra: Record<string, unknown> = {}): ConfiguracionCV {

@@ -3,7 +3,7 @@ import { useState } from 'react';
 import { DescargaFallida, confirmar, pedirTexto } from '../../host/anfitrion';
 import type { PerfilDocente } from '../../records/perfil';
 import { Boton, ContenidoTarjeta, Tarjeta } from '../../ui/ComponentesBase';
-import { exportarCVPdf } from './exportacionCVPdf';
+import { exportarCVPdf } from '../pdf/exportacionCVPdf';
 import { TEXTOS_GENERAR_CV as TG, TEXTOS_MIS_CURRICULUMS as T } from './texts';
 import {
   type ConfiguracionCV,

@@ -3,7 +3,7 @@ import { useMemo } from 'react';
 import type { DocumentoCurriculum } from './documentoCV';
 import { fotoMostrable } from '../../records/perfil';
 import { paginarVistaPrevia } from './paginacionCV';
-import { textoDibujable as d } from './textoPdf';
+import { textoDibujable as d } from '../pdf/textoPdf';
 import { TEXTOS_DOCUMENTO_CV as TD, TEXTOS_GENERAR_CV as T } from './texts';
 
 export interface VistaPreviaCVProps {

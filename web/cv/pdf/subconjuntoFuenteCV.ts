@@ -1,9 +1,7 @@
 import { readFile } from 'node:fs/promises';
 import subsetFont from 'subset-font';
 import { type AlcanceFuenteCV, letrasDelAlcance } from './alcanceFuenteCV';
-import type { CaraCV } from './caraPreparada';
 import type { FuentesCV } from './fuenteCV';
-import { medidasDeCara } from './medidasFuenteCV';
 
 // The CV's two font faces cut down when the page is built: only the letters the CV can draw within
 // a reach, without glyph names, hinting or the layout tables the PDF library never reads. Runs under
@@ -21,14 +19,9 @@ export async function subconjuntoFuenteCV(archivo: string, alcance: AlcanceFuent
   return subsetFont(original, letrasDelAlcance(alcance), { targetFormat: 'truetype', noHinting: true, dropTables: TABLAS_SOBRANTES });
 }
 
-async function caraFuenteCV(archivo: string, alcance: AlcanceFuenteCV): Promise<CaraCV> {
-  // a plain array of bytes, not Node's kind of it
-  const bytes = new Uint8Array(await subconjuntoFuenteCV(archivo, alcance));
-  return { bytes, medidas: medidasDeCara(bytes) };
-}
-
-/** Both faces cut to the reach, with what the PDF library reads of them. */
+/** Both faces cut to the reach, in base64. */
 export async function carasFuenteCV(alcance: AlcanceFuenteCV): Promise<FuentesCV> {
-  const [normal, negrita] = await Promise.all([caraFuenteCV(CARAS_FUENTE_CV.normal, alcance), caraFuenteCV(CARAS_FUENTE_CV.negrita, alcance)]);
+  const base64 = async (archivo: string) => (await subconjuntoFuenteCV(archivo, alcance)).toString('base64');
+  const [normal, negrita] = await Promise.all([base64(CARAS_FUENTE_CV.normal), base64(CARAS_FUENTE_CV.negrita)]);
   return { normal, negrita };
 }

@@ -1,6 +1,5 @@
 // @vitest-environment node
 import { jsPDF } from 'jspdf';
-import { textoBinario } from './binario';
 import { sinFormasArabes } from './sinFormasArabes';
 import { fuentesDeDisco } from './testing/fuentesPrueba';
 import { textoDibujable } from './textoPdf';
@@ -9,7 +8,7 @@ async function paginaCon(textos: readonly string[], quitar: boolean): Promise<st
   const { normal } = await fuentesDeDisco('todas');
   const pdf = new jsPDF({ unit: 'mm', format: 'a4' });
   if (quitar) sinFormasArabes(pdf, jsPDF.API);
-  pdf.addFileToVFS('cara.ttf', textoBinario(normal.bytes));
+  pdf.addFileToVFS('cara.ttf', normal);
   pdf.addFont('cara.ttf', 'Cara', 'normal');
   pdf.setFont('Cara', 'normal');
   textos.forEach((texto, i) => pdf.text(texto, 10, 10 + 5 * i));

@@ -1,9 +1,9 @@
 // @vitest-environment node
 import { exportarCVPdf } from './exportacionCVPdf';
-import { FOTO_JPEG, crearPerfilPrueba, registroDocente } from './testing/fixturas';
+import { FOTO_JPEG, crearPerfilPrueba, registroDocente } from '../versiones/testing/fixturas';
 import { fuentesDeDisco } from './testing/fuentesPrueba';
 import { type TextoLeido, leerTextosPdf } from './testing/lecturaPdfPrueba';
-import { crearConfiguracionCV } from './versionesCV';
+import { crearConfiguracionCV } from '../versiones/versionesCV';
 
 async function exportar(perfil: Record<string, unknown>, version: unknown = crearConfiguracionCV(perfil), prepararFoto?: (f: string) => Promise<string | null>) {
   const resultado = await exportarCVPdf(perfil, version, { descargar: false, cargarFuentes: fuentesDeDisco, ...(prepararFoto ? { prepararFoto } : {}) });
@@ -110,6 +110,20 @@ describe('PDF del CV', () => {
     expect(new Set(crudo.match(/\/BaseFont \/[\w-]+/g))).toEqual(new Set(['/BaseFont /LiberationSans', '/BaseFont /LiberationSans-Bold']));
   });
 
+  it.each([
+    // the library only logs a face it cannot read, and would write the text in no embedded font
+    ['que la biblioteca no puede leer', async () => ({ normal: btoa('no es una fuente'), negrita: btoa('tampoco') })],
+    ['sin las letras del CV', async () => fuentesDeDisco('comunes')],
+  ])('una fuente %s no da un PDF: falla con el mensaje de la pantalla', async (_, cargarFuentes) => {
+    const perfil = crearPerfilPrueba({ informacionPersonal: { nombre: 'דוד', apellidos: 'כהן' } });
+    const silencio = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    try {
+      await expect(exportarCVPdf(perfil, crearConfiguracionCV(perfil), { descargar: false, cargarFuentes })).rejects.toThrow('No se pudo generar el PDF.');
+    } finally {
+      silencio.mockRestore();
+    }
+  });
+
   it('una foto que no se puede preparar deja el CV sin foto', async () => {
     const perfil = crearPerfilPrueba({ informacionPersonal: { nombre: 'Ana', foto: 'data:image/png;base64,AAAA' } });
     const { resultado, textos } = await exportar(perfil, crearConfiguracionCV(perfil), async () => {
@@ -121,7 +135,7 @@ describe('PDF del CV', () => {
     await expect(exportarCVPdf(perfil, crearConfiguracionCV(perfil), { descargar: false, cargarFuentes: fuentesDeDisco })).resolves.toMatchObject({ paginas: 1 });
   });
 
-  it('la foto se prepara mientras se cargan la fuente y la biblioteca, no después', async () => {
+  it('la foto se prepara mientras se cargan la fuente y la biblioteca, no después, y se escribe como el JPEG que es', async () => {
     const perfil = crearPerfilPrueba({ informacionPersonal: { nombre: 'Ana', foto: FOTO_JPEG } });
     let fotoPedida: () => void = () => {};
     const pedida = new Promise<void>((resolver) => (fotoPedida = resolver));
@@ -131,7 +145,12 @@ describe('PDF del CV', () => {
       cargarFuentes: async (alcance) => (await pedida, fuentesDeDisco(alcance)),
       prepararFoto: async (foto) => (fotoPedida(), foto),
     });
-    expect(new TextDecoder('latin1').decode(pdf.output('arraybuffer'))).toContain('/Subtype /Image');
+    const crudo = new TextDecoder('latin1').decode(pdf.output('arraybuffer'));
+    expect(crudo).toContain('/Subtype /Image');
+    // the JPEG is written as it is, under its own filter alone
+    expect(crudo).toContain(new TextDecoder('latin1').decode(Buffer.from(FOTO_JPEG.split(',')[1] ?? '', 'base64')));
+    expect(crudo).toMatch(/\/Filter \/DCTDecode\b/);
+    expect(crudo).not.toContain('/FlateDecode');
   });
 
   it('un bloque más alto que una página se parte línea a línea y no pierde ninguna palabra', async () => {

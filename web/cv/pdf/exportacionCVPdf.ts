@@ -1,15 +1,12 @@
 import type { jsPDF } from 'jspdf';
 import { descargarArchivo } from '../../host/anfitrion';
-import { type BloqueCurriculum, type DocumentoCurriculum, construirDocumentoCV } from './documentoCV';
+import { type BloqueCurriculum, type DocumentoCurriculum, construirDocumentoCV } from '../versiones/documentoCV';
+import { nombreArchivoCV } from '../versiones/nombreArchivoCV';
+import { TEXTOS_DOCUMENTO_CV as T, TEXTOS_GENERAR_CV } from '../versiones/texts';
+import { unirTextos } from '../versiones/textoCV';
 import { alcanceParaTextos } from './alcanceFuenteCV';
 import { CAJA_FOTO_CV as FOTO, type PrepararFoto, fotoComoJPEG } from './fotoCV';
 import { type CargarFuentesCV, type FuentesCV, cargarFuentesCV } from './fuenteCV';
-import { nombreArchivoCV } from './nombreArchivoCV';
-import { type CaraCV, archivoDeCara } from './caraPreparada';
-import { encargarCompresion } from './compresionPdf';
-import { encargarRecorte } from './recorteFuenteGuardado';
-import { TEXTOS_DOCUMENTO_CV as T } from './texts';
-import { unirTextos } from './textoCV';
 import { ordenVisual } from './ordenVisual';
 import { sinFormasArabes } from './sinFormasArabes';
 import { textoDibujable } from './textoPdf';
@@ -60,16 +57,36 @@ type Estilo = 'normal' | 'bold';
 // of its own, so that the bold one is named as bold in the file.
 const FAMILIAS: Readonly<Record<Estilo, string>> = { normal: 'LiberationSans', bold: 'LiberationSans-Bold' };
 
-function incrustarFuentes(pdf: jsPDF, api: object, fuentes: FuentesCV): void {
-  const caras: [string, CaraCV, Estilo][] = [
+interface CaraEnBiblioteca {
+  characterToGlyph?: (codigo: number) => number;
+}
+
+/**
+ * Whether the document draws with the face just set: the library read it as TrueType, and it holds
+ * a glyph for every letter given. A face the library cannot read is only logged by it, and the file
+ * would come out with text in no embedded font.
+ */
+function dibujaConLaCara(pdf: jsPDF, familia: string, letras: ReadonlySet<number>): boolean {
+  const fuente = pdf.getFont();
+  const cara = fuente.metadata as CaraEnBiblioteca | undefined;
+  if (fuente.fontName !== familia || fuente.encoding !== 'Identity-H' || typeof cara?.characterToGlyph !== 'function') return false;
+  for (const letra of letras) if (cara.characterToGlyph(letra) <= 0) return false;
+  return true;
+}
+
+/** Embeds both faces in the document; fails when it would not draw its text with them. */
+function incrustarFuentes(pdf: jsPDF, fuentes: FuentesCV, textos: readonly string[]): void {
+  const letras = new Set<number>();
+  for (const texto of textos) for (const letra of texto) if (letra !== '\n') letras.add(letra.codePointAt(0) ?? 0);
+  const caras: [string, string, Estilo][] = [
     ['LiberationSans-Regular.ttf', fuentes.normal, 'normal'],
     ['LiberationSans-Bold.ttf', fuentes.negrita, 'bold'],
   ];
   for (const [archivo, cara, estilo] of caras) {
-    pdf.addFileToVFS(archivo, archivoDeCara(api, cara));
+    pdf.addFileToVFS(archivo, cara);
     pdf.addFont(archivo, FAMILIAS[estilo], 'normal');
     pdf.setFont(FAMILIAS[estilo], 'normal');
-    encargarRecorte(pdf.getFont(), cara.bytes);
+    if (!dibujaConLaCara(pdf, FAMILIAS[estilo], letras)) throw new Error(TEXTOS_GENERAR_CV.pdfError);
   }
 }
 
@@ -85,6 +102,8 @@ function textosDibujados(documento: DocumentoCurriculum): string[] {
   return textos.map(textoDibujable);
 }
 
+const EN_ORDEN_VISUAL = { isInputVisual: true, isOutputVisual: true } as const;
+
 class Lienzo {
   y = Y_INICIO;
 
@@ -97,14 +116,14 @@ class Lienzo {
   }
 
   /**
-   * Lines of the text at the current font, split at line feeds and words; at least one line. A run
-   * of empty lines keeps the space of one.
+   * Lines of the text at the current font, split at line feeds and words, each in the order it is
+   * drawn in; at least one line. A run of empty lines keeps the space of one.
    */
   envolver(texto: string, ancho: number, unaLinea = false): string[] {
     const dibujable = textoDibujable(texto);
     const limpio = unaLinea ? dibujable.replace(/\s*\n\s*/g, ' ') : dibujable.replace(/\n[^\S\n]*(?:\n[^\S\n]*)+/g, '\n\n');
     const lineas = this.pdf.splitTextToSize(limpio, ancho) as string[];
-    return lineas.length > 0 ? lineas : [''];
+    return lineas.length > 0 ? ordenVisual(limpio, lineas) : [''];
   }
 
   nuevaPagina(): void {
@@ -112,9 +131,12 @@ class Lienzo {
     this.y = Y_INICIO;
   }
 
-  /** Draws a line at the cursor's height, its right-to-left runs in visual order. */
+  /**
+   * Draws a line, already in visual order, at the cursor's height; the library is told so, or its
+   * own reordering would turn the right-to-left runs back.
+   */
   texto(linea: string, x: number = X): void {
-    this.pdf.text(ordenVisual(linea), x, this.y);
+    this.pdf.text(linea, x, this.y, EN_ORDEN_VISUAL);
   }
 
   /**
@@ -231,7 +253,8 @@ function dibujarSecciones(lienzo: Lienzo, documento: DocumentoCurriculum, acento
     const bajoTitulo = !primero ? 0 : primeroSeParte ? altoCabeza(primero) : primero.alto;
     if (lienzo.y + ALTO_TITULO_SECCION + bajoTitulo > Y_LIMITE) lienzo.nuevaPagina();
     lienzo.fuente('bold', 12, acento);
-    lienzo.texto(textoDibujable(seccion.titulo.toLocaleUpperCase('es-ES')));
+    const titulo = textoDibujable(seccion.titulo.toLocaleUpperCase('es-ES'));
+    lienzo.texto(ordenVisual(titulo, [titulo])[0] ?? titulo);
     lienzo.y += 2;
     pdf.setDrawColor(...acento);
     pdf.setLineWidth(0.2);
@@ -257,28 +280,26 @@ function numerarPaginas(pdf: jsPDF): number {
 /** Writes the CV of a profile and a version as an A4 PDF and, unless told not to, downloads it. */
 export async function exportarCVPdf(perfil: unknown, version: unknown, opciones: OpcionesPdfCV = {}): Promise<ResultadoPdfCV> {
   const { descargar = true, prepararFoto = fotoComoJPEG, cargarFuentes = cargarFuentesCV } = opciones;
-  // the library (with its compressor) and the font are chunks of their own, fetched on the first
-  // export that needs them: the library from the start, the font once the CV's texts tell its reach;
-  // the photo is decoded meanwhile
-  const biblioteca = import('./bibliotecaPdf');
+  // the library and the font are chunks of their own, fetched on the first export that needs them:
+  // the library from the start, the font once the CV's texts tell its reach; the photo is decoded meanwhile
+  const biblioteca = import('jspdf');
   // a failed load is reported below, unless the CV's document fails first
   biblioteca.catch(() => undefined);
   const documento = construirDocumentoCV(perfil, version);
-  const [{ jsPDF, zlibSync }, fuentes, foto] = await Promise.all([
+  const textos = textosDibujados(documento);
+  const [{ jsPDF }, fuentes, foto] = await Promise.all([
     biblioteca,
-    cargarFuentes(alcanceParaTextos(textosDibujados(documento))),
+    cargarFuentes(alcanceParaTextos(textos)),
     documento.cabecera.foto ? prepararFoto(documento.cabecera.foto).catch(() => null) : null,
   ]);
-  // the faces as read when the page was built (caraPreparada.ts); their cuts and the compressed forms
-  // of their streams, kept from one export to the next (recorteFuenteGuardado.ts, compresionPdf.ts)
-  encargarCompresion(jsPDF.API, zlibSync);
-  // compressed: the embedded faces keep whole tables of the font (its character map)
+  // not compressed: the library deflates every stream at its default level, the JPEG photo again
+  // too, which in the real window took a repeated export about a third longer; so the file is
+  // about twice the size (40 KiB for two pages, against 20) and the photo is written as it is
   // only the two faces drawn are listed in the pages' resources, not the standard fonts besides
-  // positions to a thousandth of a point, not sixteen digits no reader can see: a tenth less of the
-  // pages' text to write and compress at every export
-  const pdf = new jsPDF({ orientation: 'portrait', unit: 'mm', format: 'a4', compress: true, putOnlyUsedFonts: true, precision: 3 });
+  // positions to a thousandth of a point, not sixteen digits no reader can see
+  const pdf = new jsPDF({ orientation: 'portrait', unit: 'mm', format: 'a4', compress: false, putOnlyUsedFonts: true, precision: 3 });
   sinFormasArabes(pdf, jsPDF.API);
-  incrustarFuentes(pdf, jsPDF.API, fuentes);
+  incrustarFuentes(pdf, fuentes, textos);
   const lienzo = new Lienzo(pdf);
   const acento = documento.configuracion.estilo === 'moderno' ? ACENTO_MODERNO : ACENTO_CLASICO;
   dibujarCabecera(lienzo, documento, foto, acento);

@@ -1,4 +1,4 @@
-import { FOTO_JPEG } from './testing/fixturas';
+import { FOTO_JPEG } from '../versiones/testing/fixturas';
 import { fotoComoJPEG, recorteCentrado } from './fotoCV';
 
 describe('foto del CV', () => {
