@@ -1,6 +1,8 @@
 import { etiquetaResultado, formatearNota, nombresEvaluaciones, notaFinalBloque } from '../course/calculoNotas';
 import { alumnosDe, entradaNotas, logosDe } from '../records/lectores';
 import type { Expediente, Notas } from '../records/tipos';
+import { repartirAnchos, type Medida, type MedidaAbarcada } from './anchosColumnas';
+import { anchoTexto } from './anchosLetra';
 import { bandaLogos, estiloBandaLogos } from './bandaLogos';
 import { claveBloque, modulosConBloques, type Bloque } from './bloques';
 import { documentoHTML, juntos, textoDe as texto } from './documentoHTML';
@@ -25,16 +27,16 @@ ${estiloBandaLogos(12)}
 .nombre-alumno { width: 100%; border-collapse: collapse; margin-bottom: 8px; }
 .nombre-alumno td { border: 1px solid #000; padding: 6px; height: 20px; }
 .nombre-alumno td.label { width: 230px; font-weight: bold; background: #f2f2f2; }
-.tabla-oficial { width: 100%; border-collapse: collapse; table-layout: auto; }
-.tabla-oficial th, .tabla-oficial td { border: 1px solid #000; padding: 3px; text-align: center; vertical-align: middle; height: 18px; word-break: break-word; overflow-wrap: anywhere; font-size: 8.5px; }
+/* Separate borders, each cell drawing its right and bottom ones: collapsed borders cost the print
+   engine twice the layout time. Each table draws its top line over the bottom one of the table before
+   it, so that a table at the top of a sheet has its line. */
+.tabla-oficial { width: 100%; border-collapse: separate; border-spacing: 0; table-layout: fixed; break-inside: avoid; page-break-inside: avoid; border: 0 solid #000; border-width: 1px 0 0 1px; }
+.tabla-oficial + .tabla-oficial, .tabla-oficial + .juntos > .tabla-oficial { margin-top: -1px; }
+.tabla-oficial th, .tabla-oficial td { border: 0 solid #000; border-width: 0 1px 1px 0; padding: 3px; text-align: center; vertical-align: middle; height: 18px; word-break: break-word; overflow-wrap: anywhere; font-size: 8.5px; }
 .tabla-oficial th { font-weight: 800; background: #f2f2f2; }
-.tabla-oficial td.mf-cell { text-align: left; font-weight: 800; white-space: nowrap; overflow: hidden; text-overflow: ellipsis; }
-.tabla-oficial td.uf-cell { text-align: left; padding-left: 14px; white-space: nowrap; overflow: hidden; text-overflow: ellipsis; }
+.tabla-oficial td.mf-cell { text-align: left; font-weight: 800; }
+.tabla-oficial td.uf-cell { text-align: left; padding-left: 14px; }
 .tabla-oficial td.resultado { white-space: pre-line; font-weight: 800; }
-/* A table that follows another draws no top border: the bottom border of the one before is the line
-   between them (laid over each other, the two borders fall on different pixel rows at some places). */
-.tabla-oficial.siguiente { border-top-style: hidden; }
-.tabla-oficial tr.medida > td, .tabla-oficial tr.medida > th { height: 0; padding-top: 0; padding-bottom: 0; border-top-style: none; border-bottom-style: none; line-height: 0; visibility: hidden; }
 .pie-oficial { margin-top: 8px; padding-top: 5px; border-top: 1px solid #999; font-size: 6.5px; line-height: 1.15; color: #222; }
 .pie-oficial div { margin-bottom: 3px; }
 .pie-oficial sup { font-weight: bold; }
@@ -105,6 +107,66 @@ function filaHTML(fila: FilaNotas, n: number): string {
   return `<tr>${nombre}${celdas.join('')}</tr>`;
 }
 
+// The print face's measures of a marks cell: its text at 8.5 px, its padding and its share of the
+// collapsed borders, and a pixel more, so that a text measured without kerning never wraps.
+const LETRA_PX = 8.5;
+const MARGENES_CELDA = 3 + 3 + 1 + 1;
+const SANGRIA_UNIDAD = 14 - 3;
+/** The sheet's width between its margins in CSS px: 29.7 cm less twice 1.2 cm, at 96 px an inch. */
+const ANCHO_IMPRESO_PX = ((29.7 - 2 * 1.2) / 2.54) * 96;
+
+/** The measure of a cell's text; the lines of a text that may not wrap are kept whole. */
+function medida(contenido: string, negrita: boolean, partible: boolean, sangria = 0): Medida {
+  const ancho = (t: string) => anchoTexto(t, negrita, LETRA_PX) + MARGENES_CELDA + sangria;
+  const max = Math.max(...contenido.split('\n').map(ancho));
+  return { min: partible ? Math.max(...contenido.split(/\s+/).map(ancho)) : max, max };
+}
+
+/** The measures every page shares: the head's, and the names' (each page lists the same modules and units). */
+function medidasComunes(n: number, filas: FilaNotas[]): { columnas: Medida[]; abarcadas: MedidaAbarcada[] } {
+  const cabeza = (t: string) => medida(t, true, true);
+  const columnas = [T.colModulo, ...nombresEvaluaciones(n), T.colMedia, T.colConvocatoria1, T.colConvocatoria2, T.colCalificacion].map(cabeza);
+  for (const { clase, nombre } of filas) {
+    const unidad = clase === 'uf-cell';
+    columnas[0] = juntar(columnas[0], medida(nombre, !unidad, true, unidad ? SANGRIA_UNIDAD : 0));
+  }
+  const abarcada = (t: string, desde: number, hasta: number) => ({ ...cabeza(t), desde, hasta });
+  return {
+    columnas,
+    abarcadas: [abarcada(T.colProceso, 1, n + 2), abarcada(T.colResultados, 1, n + 1), abarcada(T.colPrueba, n + 2, n + 4)],
+  };
+}
+
+const juntar = (a: Medida | undefined, b: Medida): Medida => (a ? { min: Math.max(a.min, b.min), max: Math.max(a.max, b.max) } : b);
+
+/** The width of a mark cell's text, which never wraps; the few texts of the marks are measured once. */
+function medidorNotas(): (texto: string, negrita: boolean) => number {
+  const medidos = [new Map<string, number>(), new Map<string, number>()] as const;
+  return (texto, negrita) => {
+    const mapa = medidos[negrita ? 1 : 0];
+    let ancho = mapa.get(texto);
+    if (ancho === undefined) mapa.set(texto, (ancho = medida(texto, negrita, false).max));
+    return ancho;
+  };
+}
+
+/** The shares of the sheet's width of the student's columns, as the properties the column rules read. */
+function anchosAlumno(filas: FilaNotas[], n: number, comunes: ReturnType<typeof medidasComunes>, anchoNota: ReturnType<typeof medidorNotas>): string {
+  const notas = comunes.columnas.map(() => 0);
+  for (const { celdas } of filas) {
+    if (!celdas) continue;
+    for (let i = 0; i < celdas.length; i += 1) notas[i + 1] = Math.max(notas[i + 1] ?? 0, anchoNota(celdas[i] ?? '', i === celdas.length - 1));
+  }
+  const columnas = comunes.columnas.map((c, j) => juntar(c, { min: notas[j] ?? 0, max: notas[j] ?? 0 }));
+  // The process marks' columns are one width, that of the widest, as one element gives it to them.
+  columnas.fill(columnas.slice(1, n + 1).reduce(juntar), 1, n + 1);
+  const partes = repartirAnchos(columnas, comunes.abarcadas, ANCHO_IMPRESO_PX);
+  return [0, 1, n + 1, n + 2, n + 3, n + 4].map((j, k) => `--c${k + 1}:${(partes[j] ?? 0).toFixed(2)}%`).join(';');
+}
+
+/** Each column of the marks tables takes its share from the student's page (the process marks' under one element). */
+const REGLAS_COLUMNAS = Array.from({ length: 6 }, (_, j) => `.tabla-oficial col:nth-child(${j + 1}) { width: var(--c${j + 1}); }`).join('\n');
+
 function par(etiqueta: string, valor: unknown, clase: 'valor-cabecera' | 'valor-corto' | 'valor-medio'): string {
   return `<span class="label-cabecera">${etiqueta}</span><span class="${clase}">${escaparHTML(valor)}</span>`;
 }
@@ -128,90 +190,43 @@ function cabecera(e: Expediente): string {
     .join('')}</div>`;
 }
 
-/** The class of the hidden rows that give every table of a page the same column widths. */
-const MEDIDA = 'medida';
-
-/** The three rows of the table's head; `clase` marks them as hidden measure rows. */
-function filasCabeza(n: number, clase = ''): string[] {
-  const tr = clase === '' ? '<tr>' : `<tr class="${clase}">`;
+/** The three rows of the table's head. */
+function filasCabeza(n: number): string {
   const columnas = nombresEvaluaciones(n)
     .map((nombre) => `<th>${nombre}</th>`)
     .join('');
   return [
-    `${tr}<th rowspan="3">${T.colModulo}</th><th colspan="${n + 1}">${T.colProceso}</th><th colspan="2">${T.colPrueba}</th><th rowspan="3">${T.colCalificacion}</th></tr>`,
-    `${tr}<th colspan="${n}">${T.colResultados}</th><th rowspan="2">${T.colMedia}</th><th rowspan="2">${T.colConvocatoria1}</th><th rowspan="2">${T.colConvocatoria2}</th></tr>`,
-    `${tr}${columnas}</tr>`,
-  ];
+    `<tr><th rowspan="3">${T.colModulo}</th><th colspan="${n + 1}">${T.colProceso}</th><th colspan="2">${T.colPrueba}</th><th rowspan="3">${T.colCalificacion}</th></tr>`,
+    `<tr><th colspan="${n}">${T.colResultados}</th><th rowspan="2">${T.colMedia}</th><th rowspan="2">${T.colConvocatoria1}</th><th rowspan="2">${T.colConvocatoria2}</th></tr>`,
+    `<tr>${columnas}</tr>`,
+  ].join('\n');
 }
 
-// Each table of a student's marks ends with hidden rows of no height that hold the head and every
-// text of every column, each under the class of its cells: automatic layout then gives all of the
-// student's tables the same column widths, those the rows would have in one table.
-function filasMedida(filas: FilaNotas[], n: number): string {
-  const pila = (textos: string[]) => [...new Set(textos)].map((t) => escaparHTML(t)).join('<br>');
-  const nombres = (clase: FilaNotas['clase']) => pila(filas.filter((f) => f.clase === clase).map((f) => f.nombre));
-  const ultima = n + 3;
-  const celdas = Array.from({ length: n + 4 }, (_, i) => {
-    const columna = pila(filas.flatMap((f) => (f.celdas ? [f.celdas[i] ?? ''] : [])));
-    return celdaBloque(columna, i === ultima);
-  });
-  return [
-    ...filasCabeza(n, MEDIDA),
-    `<tr class="${MEDIDA}"><td class="mf-cell">${nombres('mf-cell')}</td>${celdas.join('')}</tr>`,
-    `<tr class="${MEDIDA}"><td class="uf-cell">${nombres('uf-cell')}</td><td colspan="${n + 4}"></td></tr>`,
-  ].join('');
-}
-
-/** Rows that print together: a kept run never breaks; the others may break between rows. */
-interface Tramo {
-  filas: FilaNotas[];
-  juntas: boolean;
-}
-
-// The print engine breaks a table between any two rows (even inside a row) and keeps no two rows
-// together, so the marks are written as a run of tables: a module's heading row with its first unit
-// and the row before it, and the head with the first row, are each a table in a block that is not
-// split; the other rows follow in tables that may break.
-function tramos(filas: FilaNotas[]): Tramo[] {
-  const lista: Tramo[] = [];
-  for (let i = 0; i < filas.length; ) {
-    let fin = i;
-    while (fin < filas.length - 1 && filas[fin]?.conLaSiguiente) fin += 1;
-    const cadena = filas.slice(i, fin + 1);
-    const juntas = cadena.length > 1 || lista.length === 0;
-    const previo = lista.at(-1);
-    if (!juntas && previo && !previo.juntas) previo.filas.push(...cadena);
-    else if (juntas && previo && !previo.juntas) {
-      // Each table lays out the hidden measure rows again: taking the row before the heading into
-      // the kept table spares one table a module.
-      cadena.unshift(...previo.filas.splice(-1));
-      if (previo.filas.length === 0) lista.pop();
-      lista.push({ filas: cadena, juntas });
-    } else lista.push({ filas: cadena, juntas });
-    i = fin + 1;
-  }
-  return lista;
-}
-
-/** The student's marks: the head and the rows of the modules, in tables that read as one. */
-function tablasNotas(filas: FilaNotas[], n: number): string {
-  const medida = filasMedida(filas, n);
-  const lista = tramos(filas);
-  if (lista.length === 0) lista.push({ filas: [], juntas: false });
-  return lista
-    .map((tramo, i) => {
-      const cabeza = i === 0 ? `<thead>${filasCabeza(n).join('\n')}</thead>` : '';
-      const tabla = `<table class="tabla-oficial${i === 0 ? '' : ' siguiente'}">${cabeza}
-<tbody>
-${tramo.filas.map((f) => filaHTML(f, n)).join('\n')}${medida}
-</tbody>
-</table>`;
-      return tramo.juntas ? juntos(tabla) : tabla;
-    })
-    .join('\n');
-}
-
+// The print engine cuts a table anywhere, even across a row, and keeps no two rows together, but it
+// moves a table that must not be split whole to the next sheet: so every row is a table of its own,
+// but for a module's heading, which shares one with its first unit, and the head, which shares one
+// with the first row. Every table of a student takes the student's column widths, worked out once
+// from the texts (a fixed layout lays each out without reading its cells).
 const PIE = `<div class="pie-oficial">${T.notas.map((nota, i) => `<div><sup>${i + 1}</sup> ${nota}</div>`).join('')}</div>`;
+
+/** What every student's tables open with: the columns, and the head of the first. */
+function marcoTablas(n: number): { columnas: string; cabeza: string } {
+  return { columnas: `<colgroup><col><col span="${n}"><col><col><col><col></colgroup>`, cabeza: `<thead>${filasCabeza(n)}</thead>` };
+}
+
+/** The student's marks: the head and the rows of the modules in tables that read as one, the last with the footnotes. */
+function tablasNotas(filas: FilaNotas[], n: number, { columnas, cabeza }: ReturnType<typeof marcoTablas>): string {
+  const abrir = `<table class="tabla-oficial">${columnas}`;
+  const tablas: string[] = [];
+  let tabla = abrir + cabeza;
+  for (const fila of filas) {
+    tabla += filaHTML(fila, n);
+    if (!fila.conLaSiguiente) tablas.push(`${tabla}</table>`), (tabla = abrir);
+  }
+  if (tabla !== abrir || tablas.length === 0) tablas.push(`${tabla}</table>`);
+  const ultima = tablas.pop() ?? '';
+  return [...tablas, juntos(ultima, PIE)].join('\n');
+}
 
 /** The report of the course file as a complete HTML document. */
 export function generarInformeIndividualizado(expediente: Expediente, notas: Notas): string {
@@ -220,15 +235,19 @@ export function generarInformeIndividualizado(expediente: Expediente, notas: Not
   const nombres = alumnos.length > 0 ? alumnos : [T.alumnoPendiente];
   const banda = bandaLogos(logosDe(expediente));
   const cab = cabecera(expediente);
-  const paginas = nombres.map(
-    (alumno) => `<div class="pagina">
+  const anchoNota = medidorNotas();
+  const tablas = marcoTablas(n);
+  let comunes: ReturnType<typeof medidasComunes> | undefined;
+  const paginas = nombres.map((alumno) => {
+    const filas = filasModulos(expediente, notas, alumno, n);
+    comunes ??= medidasComunes(n, filas);
+    return `<div class="pagina" style="${anchosAlumno(filas, n, comunes, anchoNota)}">
 ${banda}
 ${cab}
 <div class="titulo-seccion">${T.titulo}</div>
 <table class="nombre-alumno"><tr><td class="label">${T.etiquetaAlumno}</td><td>${escaparHTML(alumno)}</td></tr></table>
-${tablasNotas(filasModulos(expediente, notas, alumno, n), n)}
-${PIE}
-</div>`,
-  );
-  return documentoHTML(ESTILO, paginas.join(''));
+${tablasNotas(filas, n, tablas)}
+</div>`;
+  });
+  return documentoHTML(`${ESTILO}${REGLAS_COLUMNAS}`, paginas.join(''));
 }
