@@ -27,11 +27,12 @@ ${estiloBandaLogos(12)}
 .nombre-alumno { width: 100%; border-collapse: collapse; margin-bottom: 8px; }
 .nombre-alumno td { border: 1px solid #000; padding: 6px; height: 20px; }
 .nombre-alumno td.label { width: 230px; font-weight: bold; background: #f2f2f2; }
-/* Separate borders, each cell drawing its right and bottom ones: collapsed borders cost the print
-   engine twice the layout time. Each table draws its top line over the bottom one of the table before
-   it, so that a table at the top of a sheet has its line. */
+/* Separate borders, each cell drawing its right and bottom ones (collapsed borders cost the print
+   engine twice the layout time). A table after another draws no top border: the bottom border of the
+   one before is the line between them (laid over each other, the two fall on different pixel rows at
+   some joins and print as a double line). */
 .tabla-oficial { width: 100%; border-collapse: separate; border-spacing: 0; table-layout: fixed; break-inside: avoid; page-break-inside: avoid; border: 0 solid #000; border-width: 1px 0 0 1px; }
-.tabla-oficial + .tabla-oficial, .tabla-oficial + .juntos > .tabla-oficial { margin-top: -1px; }
+.tabla-oficial + .tabla-oficial, .tabla-oficial + .juntos > .tabla-oficial { border-top-width: 0; }
 .tabla-oficial th, .tabla-oficial td { border: 0 solid #000; border-width: 0 1px 1px 0; padding: 3px; text-align: center; vertical-align: middle; height: 18px; word-break: break-word; overflow-wrap: anywhere; font-size: 8.5px; }
 .tabla-oficial th { font-weight: 800; background: #f2f2f2; }
 .tabla-oficial td.mf-cell { text-align: left; font-weight: 800; }
