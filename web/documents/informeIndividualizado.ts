@@ -1,10 +1,9 @@
 import { etiquetaResultado, formatearNota, nombresEvaluaciones, notaFinalBloque } from '../course/calculoNotas';
 import { alumnosDe, entradaNotas, logosDe } from '../records/lectores';
 import type { Expediente, Notas } from '../records/tipos';
-import { repartirAnchos, type Medida, type MedidaAbarcada } from './anchosColumnas';
-import { anchoTexto } from './anchosLetra';
 import { bandaLogos, estiloBandaLogos } from './bandaLogos';
 import { claveBloque, modulosConBloques, type Bloque } from './bloques';
+import { REGLAS_COLUMNAS, anchosAlumno, columnasTabla, medidasComunes, medidorNotas } from './columnasInforme';
 import { documentoHTML, juntos, textoDe as texto } from './documentoHTML';
 import { escaparHTML } from './escaparHTML';
 import { TEXTOS_INFORME as T } from './texts';
@@ -43,12 +42,11 @@ ${estiloBandaLogos(12)}
 .pie-oficial sup { font-weight: bold; }
 `;
 
-/** A row of the marks table as texts: a heading row has no block cells. */
+/** A row of the marks tables, the same for every student: a module's heading row has no block. */
 interface FilaNotas {
   clase: 'mf-cell' | 'uf-cell';
   nombre: string;
-  /** E1…EN, mean, first call, second call and the result label; absent on a module's heading row. */
-  celdas?: string[];
+  bloque?: Bloque;
   /** The row must print on the page of the row after it (a module's heading row). */
   conLaSiguiente: boolean;
 }
@@ -67,6 +65,7 @@ export function columnasProceso(expediente: Expediente): number {
   return n;
 }
 
+/** E1…EN, mean, first call, second call and the result label of the student in the block. */
 function celdasBloque(expediente: Expediente, notas: Notas, alumno: string, bloque: Bloque, n: number): string[] {
   const entrada = entradaNotas(notas, claveBloque(expediente, alumno, bloque));
   const { evals, media, final } = notaFinalBloque(entrada, bloque.cantidad);
@@ -77,96 +76,47 @@ function celdasBloque(expediente: Expediente, notas: Notas, alumno: string, bloq
   return celdas;
 }
 
-function filasModulos(expediente: Expediente, notas: Notas, alumno: string, n: number): FilaNotas[] {
+function filasModulos(expediente: Expediente): FilaNotas[] {
   const filas: FilaNotas[] = [];
   for (const { modulo, porUnidades, bloques } of modulosConBloques(expediente)) {
     const nombreModulo = nombreFila(modulo.codigo, modulo.nombre, T.codigoModuloVacio);
     if (porUnidades) filas.push({ clase: 'mf-cell', nombre: nombreModulo, conLaSiguiente: true });
     for (const bloque of bloques) {
-      const celdas = celdasBloque(expediente, notas, alumno, bloque, n);
       const u = bloque.unidad;
       filas.push(
         porUnidades
-          ? { clase: 'uf-cell', nombre: nombreFila(u?.codigo, u?.nombre, T.codigoUnidadVacio), celdas, conLaSiguiente: false }
-          : { clase: 'mf-cell', nombre: nombreModulo, celdas, conLaSiguiente: false },
+          ? { clase: 'uf-cell', nombre: nombreFila(u?.codigo, u?.nombre, T.codigoUnidadVacio), bloque, conLaSiguiente: false }
+          : { clase: 'mf-cell', nombre: nombreModulo, bloque, conLaSiguiente: false },
       );
     }
   }
   return filas;
 }
 
-/** A block cell, its content already escaped; the last one holds the result label. */
-function celdaBloque(contenido: string, resultado: boolean): string {
-  return resultado ? `<td class="resultado">${contenido}</td>` : `<td>${contenido}</td>`;
-}
+/** A block cell, the last one of a row holding the result label; a page repeats the same few texts. */
+type CeldaBloque = (texto: string, resultado: boolean) => string;
 
-function filaHTML(fila: FilaNotas, n: number): string {
-  const nombre = `<td class="${fila.clase}">${escaparHTML(fila.nombre)}</td>`;
-  if (!fila.celdas) return `<tr>${nombre}<td colspan="${n + 4}"></td></tr>`;
-  const ultima = fila.celdas.length - 1;
-  const celdas = fila.celdas.map((c, i) => celdaBloque(escaparHTML(c), i === ultima));
-  return `<tr>${nombre}${celdas.join('')}</tr>`;
-}
-
-// The print face's measures of a marks cell: its text at 8.5 px, its padding and its share of the
-// collapsed borders, and a pixel more, so that a text measured without kerning never wraps.
-const LETRA_PX = 8.5;
-const MARGENES_CELDA = 3 + 3 + 1 + 1;
-const SANGRIA_UNIDAD = 14 - 3;
-/** The sheet's width between its margins in CSS px: 29.7 cm less twice 1.2 cm, at 96 px an inch. */
-const ANCHO_IMPRESO_PX = ((29.7 - 2 * 1.2) / 2.54) * 96;
-
-/** The measure of a cell's text; the lines of a text that may not wrap are kept whole. */
-function medida(contenido: string, negrita: boolean, partible: boolean, sangria = 0): Medida {
-  const ancho = (t: string) => anchoTexto(t, negrita, LETRA_PX) + MARGENES_CELDA + sangria;
-  const max = Math.max(...contenido.split('\n').map(ancho));
-  return { min: partible ? Math.max(...contenido.split(/\s+/).map(ancho)) : max, max };
-}
-
-/** The measures every page shares: the head's, and the names' (each page lists the same modules and units). */
-function medidasComunes(n: number, filas: FilaNotas[]): { columnas: Medida[]; abarcadas: MedidaAbarcada[] } {
-  const cabeza = (t: string) => medida(t, true, true);
-  const columnas = [T.colModulo, ...nombresEvaluaciones(n), T.colMedia, T.colConvocatoria1, T.colConvocatoria2, T.colCalificacion].map(cabeza);
-  for (const { clase, nombre } of filas) {
-    const unidad = clase === 'uf-cell';
-    columnas[0] = juntar(columnas[0], medida(nombre, !unidad, true, unidad ? SANGRIA_UNIDAD : 0));
-  }
-  const abarcada = (t: string, desde: number, hasta: number) => ({ ...cabeza(t), desde, hasta });
-  return {
-    columnas,
-    abarcadas: [abarcada(T.colProceso, 1, n + 2), abarcada(T.colResultados, 1, n + 1), abarcada(T.colPrueba, n + 2, n + 4)],
+/** Block cells written once for each text, for the whole document. */
+function celdasEscritas(): CeldaBloque {
+  const escritas = [new Map<string, string>(), new Map<string, string>()] as const;
+  return (texto, resultado) => {
+    const mapa = escritas[resultado ? 1 : 0];
+    let celda = mapa.get(texto);
+    if (celda === undefined) {
+      celda = resultado ? `<td class="resultado">${escaparHTML(texto)}</td>` : `<td>${escaparHTML(texto)}</td>`;
+      mapa.set(texto, celda);
+    }
+    return celda;
   };
 }
 
-const juntar = (a: Medida | undefined, b: Medida): Medida => (a ? { min: Math.max(a.min, b.min), max: Math.max(a.max, b.max) } : b);
-
-/** The width of a mark cell's text, which never wraps; the few texts of the marks are measured once. */
-function medidorNotas(): (texto: string, negrita: boolean) => number {
-  const medidos = [new Map<string, number>(), new Map<string, number>()] as const;
-  return (texto, negrita) => {
-    const mapa = medidos[negrita ? 1 : 0];
-    let ancho = mapa.get(texto);
-    if (ancho === undefined) mapa.set(texto, (ancho = medida(texto, negrita, false).max));
-    return ancho;
-  };
+/** A row: its name cell, already written, and the student's block cells (none on a heading row). */
+function filaHTML(nombre: string, celdas: string[] | undefined, n: number, celda: CeldaBloque): string {
+  if (!celdas) return `<tr>${nombre}<td colspan="${n + 4}"></td></tr>`;
+  let fila = `<tr>${nombre}`;
+  for (let i = 0; i < celdas.length; i += 1) fila += celda(celdas[i] ?? '', i === celdas.length - 1);
+  return `${fila}</tr>`;
 }
-
-/** The shares of the sheet's width of the student's columns, as the properties the column rules read. */
-function anchosAlumno(filas: FilaNotas[], n: number, comunes: ReturnType<typeof medidasComunes>, anchoNota: ReturnType<typeof medidorNotas>): string {
-  const notas = comunes.columnas.map(() => 0);
-  for (const { celdas } of filas) {
-    if (!celdas) continue;
-    for (let i = 0; i < celdas.length; i += 1) notas[i + 1] = Math.max(notas[i + 1] ?? 0, anchoNota(celdas[i] ?? '', i === celdas.length - 1));
-  }
-  const columnas = comunes.columnas.map((c, j) => juntar(c, { min: notas[j] ?? 0, max: notas[j] ?? 0 }));
-  // The process marks' columns are one width, that of the widest, as one element gives it to them.
-  columnas.fill(columnas.slice(1, n + 1).reduce(juntar), 1, n + 1);
-  const partes = repartirAnchos(columnas, comunes.abarcadas, ANCHO_IMPRESO_PX);
-  return [0, 1, n + 1, n + 2, n + 3, n + 4].map((j, k) => `--c${k + 1}:${(partes[j] ?? 0).toFixed(2)}%`).join(';');
-}
-
-/** Each column of the marks tables takes its share from the student's page (the process marks' under one element). */
-const REGLAS_COLUMNAS = Array.from({ length: 6 }, (_, j) => `.tabla-oficial col:nth-child(${j + 1}) { width: var(--c${j + 1}); }`).join('\n');
 
 function par(etiqueta: string, valor: unknown, clase: 'valor-cabecera' | 'valor-corto' | 'valor-medio'): string {
   return `<span class="label-cabecera">${etiqueta}</span><span class="${clase}">${escaparHTML(valor)}</span>`;
@@ -210,20 +160,22 @@ function filasCabeza(n: number): string {
 // from the texts (a fixed layout lays each out without reading its cells).
 const PIE = `<div class="pie-oficial">${T.notas.map((nota, i) => `<div><sup>${i + 1}</sup> ${nota}</div>`).join('')}</div>`;
 
-/** What every student's tables open with: the columns, and the head of the first. */
-function marcoTablas(n: number): { columnas: string; cabeza: string } {
-  return { columnas: `<colgroup><col><col span="${n}"><col><col><col><col></colgroup>`, cabeza: `<thead>${filasCabeza(n)}</thead>` };
+/** The student's marks: the head and the rows in tables that read as one, the last with the footnotes. */
+interface Escritos {
+  /** The name cell of each row. */
+  nombres: string[];
+  cabeza: string;
+  celda: CeldaBloque;
 }
 
-/** The student's marks: the head and the rows of the modules in tables that read as one, the last with the footnotes. */
-function tablasNotas(filas: FilaNotas[], n: number, { columnas, cabeza }: ReturnType<typeof marcoTablas>): string {
-  const abrir = `<table class="tabla-oficial">${columnas}`;
+function tablasNotas(filas: FilaNotas[], celdas: (string[] | undefined)[], n: number, { nombres, cabeza, celda }: Escritos): string {
+  const abrir = `<table class="tabla-oficial">${columnasTabla(n)}`;
   const tablas: string[] = [];
   let tabla = abrir + cabeza;
-  for (const fila of filas) {
-    tabla += filaHTML(fila, n);
+  filas.forEach((fila, i) => {
+    tabla += filaHTML(nombres[i] ?? '', celdas[i], n, celda);
     if (!fila.conLaSiguiente) tablas.push(`${tabla}</table>`), (tabla = abrir);
-  }
+  });
   if (tabla !== abrir || tablas.length === 0) tablas.push(`${tabla}</table>`);
   const ultima = tablas.pop() ?? '';
   return [...tablas, juntos(ultima, PIE)].join('\n');
@@ -233,21 +185,25 @@ function tablasNotas(filas: FilaNotas[], n: number, { columnas, cabeza }: Return
 export function generarInformeIndividualizado(expediente: Expediente, notas: Notas): string {
   const n = columnasProceso(expediente);
   const alumnos = alumnosDe(expediente);
-  const nombres = alumnos.length > 0 ? alumnos : [T.alumnoPendiente];
   const banda = bandaLogos(logosDe(expediente));
   const cab = cabecera(expediente);
+  // What every student's page shares: the rows, their name cells and widths, the head and the block cells' texts.
+  const filas = filasModulos(expediente);
+  const escritos = {
+    nombres: filas.map((f) => `<td class="${f.clase}">${escaparHTML(f.nombre)}</td>`),
+    cabeza: `<thead>${filasCabeza(n)}</thead>`,
+    celda: celdasEscritas(),
+  };
+  const comunes = medidasComunes(n, filas);
   const anchoNota = medidorNotas();
-  const tablas = marcoTablas(n);
-  let comunes: ReturnType<typeof medidasComunes> | undefined;
-  const paginas = nombres.map((alumno) => {
-    const filas = filasModulos(expediente, notas, alumno, n);
-    comunes ??= medidasComunes(n, filas);
-    return `<div class="pagina" style="${anchosAlumno(filas, n, comunes, anchoNota)}">
+  const paginas = (alumnos.length > 0 ? alumnos : [T.alumnoPendiente]).map((alumno) => {
+    const celdas = filas.map((f) => f.bloque && celdasBloque(expediente, notas, alumno, f.bloque, n));
+    return `<div class="pagina" style="${anchosAlumno(celdas, n, comunes, anchoNota)}">
 ${banda}
 ${cab}
 <div class="titulo-seccion">${T.titulo}</div>
 <table class="nombre-alumno"><tr><td class="label">${T.etiquetaAlumno}</td><td>${escaparHTML(alumno)}</td></tr></table>
-${tablasNotas(filas, n, tablas)}
+${tablasNotas(filas, celdas, n, escritos)}
 </div>`;
   });
   return documentoHTML(`${ESTILO}${REGLAS_COLUMNAS}`, paginas.join(''));
