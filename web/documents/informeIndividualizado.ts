@@ -93,10 +93,10 @@ function filasModulos(expediente: Expediente): FilaNotas[] {
   return filas;
 }
 
-/** A block cell, the last one of a row holding the result label; a page repeats the same few texts. */
+/** A block cell; the last one of a row holds the result label. */
 type CeldaBloque = (texto: string, resultado: boolean) => string;
 
-/** Block cells written once for each text, for the whole document. */
+/** Block cells written once for each text: the marks take few texts, repeated on every page. */
 function celdasEscritas(): CeldaBloque {
   const escritas = [new Map<string, string>(), new Map<string, string>()] as const;
   return (texto, resultado) => {
@@ -153,14 +153,9 @@ function filasCabeza(n: number): string {
   ].join('\n');
 }
 
-// The print engine cuts a table anywhere, even across a row, and keeps no two rows together, but it
-// moves a table that must not be split whole to the next sheet: so every row is a table of its own,
-// but for a module's heading, which shares one with its first unit, and the head, which shares one
-// with the first row. Every table of a student takes the student's column widths, worked out once
-// from the texts (a fixed layout lays each out without reading its cells).
 const PIE = `<div class="pie-oficial">${T.notas.map((nota, i) => `<div><sup>${i + 1}</sup> ${nota}</div>`).join('')}</div>`;
 
-/** The student's marks: the head and the rows in tables that read as one, the last with the footnotes. */
+/** The pieces of the marks tables every student's page shares. */
 interface Escritos {
   /** The name cell of each row. */
   nombres: string[];
@@ -168,6 +163,12 @@ interface Escritos {
   celda: CeldaBloque;
 }
 
+// The print engine cuts a table anywhere, even across a row, and keeps no two rows together, but it
+// moves a table that must not be split whole to the next sheet: so every row is a table of its own,
+// but for a module's heading, which shares one with its first unit, and the head, which shares one
+// with the first row. Every table of a student takes the student's column widths, worked out once
+// from the texts (a fixed layout lays each out without reading its cells).
+/** The student's marks: the head and the rows in tables that read as one, the last with the footnotes. */
 function tablasNotas(filas: FilaNotas[], celdas: (string[] | undefined)[], n: number, { nombres, cabeza, celda }: Escritos): string {
   const abrir = `<table class="tabla-oficial">${columnasTabla(n)}`;
   const tablas: string[] = [];
