@@ -92,6 +92,61 @@ describe('documents printed to PDF', () => {
     assert.match(pdf.texto(1), /Actividades auxiliares de comercio <&>/);
   });
 
+  test("a student's marks tables line their columns up as one table of automatic widths, and a long name wraps in its column", async () => {
+    const { generarInformeIndividualizado } = await importar('web/documents/informeIndividualizado.ts');
+    const largo = 'Gestión administrativa y comercial del pequeño comercio '.repeat(12).trim();
+    const conNombreLargo = {
+      ...expedientePrueba(),
+      modulos: [...expedientePrueba().modulos, crearModulo({ id: 'mf4', codigo: 'MF4', nombre: largo, evaluacionesModulo: 1 })],
+    };
+    const page = await navegador.context.newPage();
+    try {
+      for (const [expediente, ajustado] of [[expedientePrueba(), true], [conNombreLargo, false]]) {
+        await page.setContent(generarInformeIndividualizado(expediente, NOTAS), { waitUntil: 'load' });
+        const { filas, enUna, partidas } = await page.evaluate(() => {
+          const pagina = document.querySelector('.pagina');
+          const bordes = (fila) => [...fila.children].map((c) => c.getBoundingClientRect().left);
+          const tablas = [...pagina.querySelectorAll('table.tabla-oficial')];
+          const una = tablas[0].cloneNode(true);
+          una.querySelector('colgroup').remove();
+          una.style.tableLayout = 'auto';
+          for (const t of tablas.slice(1)) una.tBodies[0].append(...[...t.querySelectorAll('tbody tr')].map((f) => f.cloneNode(true)));
+          pagina.append(una);
+          const completa = (t) => [...t.querySelectorAll('tbody tr')].filter((f) => f.children.length > 2);
+          const enUna = bordes(completa(una)[0]);
+          una.remove();
+          // Words of the head and of the mark cells that wrap inside themselves (more than one box).
+          const partidas = [...pagina.querySelectorAll('.tabla-oficial th, .tabla-oficial td:not(.mf-cell):not(.uf-cell)')].flatMap((celda) => {
+            const rango = document.createRange();
+            const texto = celda.firstChild;
+            if (!texto || texto.nodeType !== Node.TEXT_NODE) return [];
+            return [...texto.data.matchAll(/\S+/g)].filter((m) => {
+              rango.setStart(texto, m.index);
+              rango.setEnd(texto, m.index + m[0].length);
+              return new Set([...rango.getClientRects()].map((r) => Math.round(r.top))).size > 1;
+            }).map((m) => m[0]);
+          });
+          return { filas: tablas.flatMap((t) => completa(t).map(bordes)), enUna, partidas };
+        });
+        assert.deepEqual(partidas, []);
+        assert.equal(new Set(filas.map(String)).size, 1, 'every row has the same columns');
+        // The widths are measured without kerning: within 1 % of the table's width of automatic layout's.
+        const margen = (enUna.at(-1) - enUna[0]) / 100;
+        if (ajustado) filas[0].forEach((x, i) => assert.ok(Math.abs(x - enUna[i]) <= margen, `${filas[0]} against ${enUna}`));
+      }
+      // The long name is on several lines of its cell.
+      const lineas = await page.evaluate(() => {
+        const celda = [...document.querySelectorAll('td.mf-cell')].find((c) => c.textContent.startsWith('MF4'));
+        const rango = document.createRange();
+        rango.selectNodeContents(celda);
+        return new Set([...rango.getClientRects()].map((r) => Math.round(r.top))).size;
+      });
+      assert.ok(lineas >= 3, `${lineas} lines`);
+    } finally {
+      await page.close();
+    }
+  });
+
   test('the report of a course file without students is one placeholder page', async () => {
     const { generarInformeIndividualizado } = await importar('web/documents/informeIndividualizado.ts');
     const pdf = await imprimir('informe-vacio', generarInformeIndividualizado({ ...expedientePrueba(), alumnos: [] }, {}));

@@ -5,12 +5,12 @@
 // is then read back; the printer chosen at the first print is kept for the next ones of the run.
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { EXECUTABLE } from '../host-e2e/driver.mjs';
-import { SIN_XDOTOOL, abrirHerramienta, abrirHost, enPagina, esperar, esperarShell, esperarTexto, terminarHost } from './pagina.mjs';
+import { CAPTURAS, SIN_XDOTOOL, abrirHerramienta, abrirHost, enPagina, esperar, esperarShell, esperarTexto, terminarHost } from './pagina.mjs';
 
 assert.ok(EXECUTABLE && existsSync(EXECUTABLE), 'MORQUIL_SELFTEST_EXE must name the test build');
 
@@ -290,31 +290,46 @@ function grosoresDeLineas(pdf, pagina) {
 }
 
 /**
- * In the preview's frame: the left edges of the block cells of each marks table, and those of the
- * same rows laid out in one table of automatic widths, to compare.
+ * In the preview's frame: the left edges of the cells of each unit row of the first student's marks
+ * tables, and those of the same rows laid out in one table of automatic widths, to compare.
  */
 const COLUMNAS_DEL_INFORME = `
   const doc = document.getElementById('vista-previa-iframe').contentDocument;
-  const bordes = (tabla) => [...tabla.querySelector('tbody tr:not(.medida) td.uf-cell').parentElement.children]
-    .map((c) => Math.round(c.getBoundingClientRect().left * 10) / 10);
+  const bordes = (fila) => [...fila.children].map((c) => Math.round(c.getBoundingClientRect().left));
   const tablas = [...doc.querySelector('.pagina').querySelectorAll('table.tabla-oficial')];
   const una = tablas[0].cloneNode(true);
-  una.querySelectorAll('tr.medida').forEach((f) => f.remove());
-  for (const t of tablas.slice(1)) una.tBodies[0].append(...[...t.querySelectorAll('tbody tr:not(.medida)')].map((f) => f.cloneNode(true)));
+  una.querySelector('colgroup').remove();
+  una.style.tableLayout = 'auto';
+  for (const t of tablas.slice(1)) una.tBodies[0].append(...[...t.querySelectorAll('tbody tr')].map((f) => f.cloneNode(true)));
   doc.querySelector('.pagina').append(una);
-  const enUna = bordes(una);
+  const enUna = bordes(una.querySelector('td.uf-cell').parentElement);
   una.remove();
-  return JSON.stringify({ tablas: tablas.map(bordes), enUna });`;
+  return JSON.stringify({ tablas: tablas.map((t) => [...t.querySelectorAll('td.uf-cell')].map((c) => bordes(c.parentElement))).flat(), enUna });`;
 
-test('a marks table longer than a sheet ends no page with a module heading, in tables whose columns read as one', { skip: SIN_XDOTOOL }, async () => {
+/** The words of a page of the PDF with their boxes, in points. */
+function palabras(pdf, pagina) {
+  const xml = execFileSync('pdftotext', ['-bbox', '-f', String(pagina), '-l', String(pagina), pdf, '-'], { encoding: 'utf8' });
+  return [...xml.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g)].map(
+    ([, x, arriba, derecha, abajo, texto]) => ({ x: Number(x), arriba: Number(arriba), derecha: Number(derecha), abajo: Number(abajo), texto }),
+  );
+}
+
+const UNIDAD = /^UF\d+\.\d · Unidad \d del módulo \d+$/;
+
+test('a marks table longer than a sheet cuts no row and ends no page with a module heading, in tables whose columns read as one', { skip: SIN_XDOTOOL }, async () => {
   const claves = { morquil_expedientes: [EXPEDIENTE_LARGO], morquil_notas: NOTAS_LARGAS, morquil_expediente_activo: EXPEDIENTE_LARGO.id };
   await conHostSembrado(claves, 'Aula de módulos', async (host, carpeta) => {
     await abrirHerramienta(host, 'Documentación', 'Visualizar informe');
     await esperar(host, "return document.getElementById('vista-previa-iframe')?.contentDocument?.body?.innerText.includes('ALUMNA 6')",
       'the report in the preview');
+    // Every unit row of the student's tables has the same columns, within 1 % of the table's width
+    // those one table of automatic widths gives them (the widths are measured without kerning).
     const { tablas, enUna } = JSON.parse(await enPagina(host, COLUMNAS_DEL_INFORME));
-    assert.equal(enUna.length, 3 + 5);
-    for (const bordes of tablas) assert.deepEqual(bordes, enUna);
+    assert.equal(enUna.length, 1 + 3 + 4);
+    assert.equal(tablas.length, 24);
+    assert.equal(new Set(tablas.map(String)).size, 1);
+    const margen = (enUna.at(-1) - enUna[0]) / 100;
+    tablas[0].forEach((x, i) => assert.ok(Math.abs(x - enUna[i]) <= margen, `${tablas[0]} against ${enUna}`));
 
     const salida = join(carpeta, 'Informe_EXP_LARGO.pdf');
     const informe = await imprimir(host, salida, ['Down', 'Return']);
@@ -329,12 +344,68 @@ test('a marks table longer than a sheet ends no page with a module heading, in t
       }
       if (lineas.includes('MÓDULO FORMATIVO')) assert.ok(lineas.includes('UF1.1 · Unidad 1 del módulo 1'), lineas.join(' | '));
     }
+    // No row is cut across two sheets: each page holds as many unit names as results, and each
+    // "APTO (7,00)" its "NOTABLE" below it.
+    for (const [i, lineas] of informe.porPagina.entries()) {
+      const cuantas = (patron) => lineas.filter((l) => patron.test(l)).length;
+      const resumen = `page ${i + 1}: ${lineas.join(' | ')}`;
+      assert.equal(cuantas(/^APTO \(7,00\)$/), cuantas(UNIDAD), resumen);
+      assert.equal(cuantas(/^NOTABLE$/), cuantas(UNIDAD), resumen);
+      const bajo = palabras(salida, i + 1);
+      const aptos = bajo.filter((p) => p.texto === '(7,00)');
+      const notables = bajo.filter((p) => p.texto === 'NOTABLE');
+      assert.equal(aptos.length, notables.length, resumen);
+      aptos.forEach((a, k) => assert.ok(notables[k].arriba > a.arriba && notables[k].arriba - a.abajo < 4, resumen));
+    }
+    assert.equal(informe.porPagina.flat().filter((l) => UNIDAD.test(l)).length, 24 * EXPEDIENTE_LARGO.alumnos.length);
+    // A student's footnotes print together, on the page of the student's last row.
+    for (const lineas of informe.porPagina) {
+      const nota = (inicio) => lineas.some((l) => l.includes(inicio));
+      assert.equal(nota('Se anotará en las casillas'), nota('Se introducirá la calificación final'), lineas.join(' | '));
+      if (nota('Se anotará en las casillas')) assert.ok(lineas.includes('UF12.2 · Unidad 2 del módulo 12'), lineas.join(' | '));
+    }
     // The tables join as one: no border between two of them is drawn twice over.
     for (let pagina = 1; pagina <= informe.tamanos.length; pagina += 1) {
       const grosores = grosoresDeLineas(salida, pagina);
       assert.ok(grosores.length > 10 && grosores.every((g) => g <= 3), `page ${pagina}: ${grosores.join(' ')}`);
     }
-    // The hidden rows that size the columns print nothing: each name once a student.
-    assert.equal(informe.texto.match(/UF7\.2 · Unidad 2 del módulo 7/g)?.length, EXPEDIENTE_LARGO.alumnos.length);
+    mkdirSync(CAPTURAS, { recursive: true });
+    execFileSync('pdftoppm', ['-r', '60', '-png', salida, join(CAPTURAS, 'informe-largo')]);
+  });
+});
+
+// A module whose name is longer than its column can be: it wraps there, and the mark columns keep
+// their words whole.
+const NOMBRE_LARGO = Array.from({ length: 12 }, (_, i) => `Gestión administrativa y comercial del pequeño comercio parte ${i + 1}`).join(' ');
+const EXPEDIENTE_NOMBRE_LARGO = {
+  id: 'EXP/NOMBRE', nombreAula: 'Aula de nombres', certificado: 'Curso', alumnos: ['ANA'],
+  modulos: [{ id: 'mf1', codigo: 'MF1', nombre: NOMBRE_LARGO, tieneUF: true, evaluacionesModulo: 0,
+    unidadesFormativas: [{ id: 'uf1', codigo: 'UF1', nombre: `Unidad: ${NOMBRE_LARGO}`, evaluaciones: 3 }] }],
+};
+
+test('a long module name wraps in its column, and the mark columns keep their words whole', { skip: SIN_XDOTOOL }, async () => {
+  const claves = {
+    morquil_expedientes: [EXPEDIENTE_NOMBRE_LARGO], morquil_expediente_activo: EXPEDIENTE_NOMBRE_LARGO.id,
+    morquil_notas: { 'EXP/NOMBRE__ANA__mf1__uf1': { evaluaciones: { E1: '6', E2: '7', E3: '8' }, examenFinal1: '7', examenFinal2: '' } },
+  };
+  await conHostSembrado(claves, 'Aula de nombres', async (host, carpeta) => {
+    await abrirHerramienta(host, 'Documentación', 'Visualizar informe');
+    await esperar(host, "return document.getElementById('vista-previa-iframe')?.contentDocument?.body?.innerText.includes('ANA')", 'the report in the preview');
+    const salida = join(carpeta, 'Informe_EXP_NOMBRE.pdf');
+    const informe = await imprimir(host, salida, ['Down', 'Return']);
+    assert.deepEqual(informe.tamanos, ['842 × 595'], informe.info);
+    const bajo = palabras(salida, 1);
+    const texto = bajo.map((p) => p.texto);
+    for (const palabra of ['Puntuación', 'Media', 'Convocatoria', 'CALIFICACIÓN', 'APRENDIZAJE', 'instrumentos', '(7,00)']) {
+      assert.ok(texto.includes(palabra), `${palabra} whole in: ${texto.join(' ')}`);
+    }
+    // The name's words in order, over several lines left of the first mark column's.
+    const primeraMarca = bajo.find((p) => p.texto === 'E1');
+    const pie = bajo.find((p) => p.texto === 'anotará');
+    const nombre = bajo.filter((p) => p.derecha < primeraMarca.x && p.arriba > primeraMarca.abajo && p.abajo < pie.arriba);
+    assert.equal(nombre.map((p) => p.texto).join(' '), `MF1 · ${NOMBRE_LARGO} UF1 · Unidad: ${NOMBRE_LARGO}`);
+    assert.ok(new Set(nombre.map((p) => Math.round(p.arriba))).size >= 4, nombre.map((p) => p.texto).join(' '));
+    mkdirSync(CAPTURAS, { recursive: true });
+    execFileSync('pdftoppm', ['-r', '80', '-png', salida, join(CAPTURAS, 'informe-nombre-largo')]);
   });
 });

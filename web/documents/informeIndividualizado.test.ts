@@ -5,8 +5,7 @@ import { TEXTOS_INFORME } from './texts';
 
 const parsear = (html: string) => new DOMParser().parseFromString(html, 'text/html');
 const textos = (celdas: Iterable<Element>) => [...celdas].map((c) => c.textContent ?? '');
-// The rows of the marks, without the hidden rows that size the columns.
-const FILAS = '.tabla-oficial tbody tr:not(.medida)';
+const FILAS = '.tabla-oficial tbody tr';
 
 // One module by units (UF of 4 and 2 marks) and one module without units (count 3).
 const conUnidades = crearExpediente({
@@ -86,7 +85,7 @@ describe('generarInformeIndividualizado', () => {
     expect(mf2!.lastElementChild?.className).toBe('resultado');
   });
 
-  it('keeps the head with the first row and each module heading with its first unit, in tables of one set of columns', () => {
+  it('writes each row as a table of its own, but the head with the first row, a module heading with its first unit and the last row with the footnotes', () => {
     const unidades = (mf: string, k: number) =>
       Array.from({ length: k }, (_, i) => crearUnidad({ id: `u${i}`, codigo: `${mf}.${i + 1}`, nombre: 'U', evaluaciones: 1 }));
     const expediente = crearExpediente({
@@ -101,28 +100,38 @@ describe('generarInformeIndividualizado', () => {
     const pagina = paginaDe(generarInformeIndividualizado(expediente, { 'EXP/2026/1__ANA__a': entrada({ E1: '9,5' }, '7') }));
     const tablas = [...pagina.querySelectorAll('table.tabla-oficial')];
     const codigo = (f: Element) => f.children[0]?.textContent?.split(' ')[0];
-    expect(
-      tablas.map((t) => ({
-        entera: t.parentElement?.classList.contains('juntos'),
-        cabeza: t.querySelector('thead') !== null,
-        filas: [...t.querySelectorAll('tbody tr:not(.medida)')].map(codigo),
-      })),
-    ).toEqual([
-      { entera: true, cabeza: true, filas: ['MF1'] },
-      { entera: true, cabeza: false, filas: ['MF2', 'UF2.1'] },
-      { entera: false, cabeza: false, filas: ['UF2.2', 'UF2.3'] },
-      { entera: true, cabeza: false, filas: ['MF3', 'MF4', 'UF4.1'] },
+    expect(tablas.map((t) => [t.querySelector('thead') !== null, ...[...t.querySelectorAll('tbody tr')].map(codigo)])).toEqual([
+      [true, 'MF1'],
+      [false, 'MF2', 'UF2.1'],
+      [false, 'UF2.2'],
+      [false, 'UF2.3'],
+      [false, 'MF3'],
+      [false, 'MF4', 'UF4.1'],
     ]);
-    expect(tablas.map((t) => t.classList.contains('siguiente'))).toEqual([false, true, true, true]);
-    // The same hidden rows in every table: the head and each column's texts under its cells' class.
-    const medidas = tablas.map((t) => [...t.querySelectorAll('tr.medida')].map((f) => f.outerHTML).join(''));
-    expect(new Set(medidas).size).toBe(1);
-    const [, , , nombresMf, nombresUf] = [...tablas[0]!.querySelectorAll('tr.medida')];
-    expect(nombresMf?.children[0]?.innerHTML).toBe('MF1 · A<br>MF2 · B<br>MF3 · C&lt;largo&gt;<br>MF4 · D');
-    expect(nombresUf?.children[0]?.className).toBe('uf-cell');
-    expect(nombresUf?.children[0]?.innerHTML).toBe('UF2.1 · U<br>UF2.2 · U<br>UF2.3 · U<br>UF4.1 · U');
-    expect([...nombresMf!.children].slice(1).map((c) => c.innerHTML)).toEqual(['9,50<br>—', '—<br>', '9,50<br>—', '7,00<br>—', '—', 'APTO (7,75)\nNOTABLE<br>Pendiente']);
-    expect(nombresMf?.lastElementChild?.className).toBe('resultado');
+    // Every table has the same columns, the process marks' under one; the last shares a block with the footnotes.
+    expect(new Set(tablas.map((t) => t.querySelector('colgroup')?.outerHTML))).toEqual(
+      new Set(['<colgroup><col><col span="2"><col><col><col><col></colgroup>']),
+    );
+    expect(tablas.map((t) => t.parentElement?.classList.contains('juntos'))).toEqual([false, false, false, false, false, true]);
+    expect(tablas.at(-1)?.nextElementSibling?.className).toBe('pie-oficial');
+    expect(pagina.querySelectorAll('.pie-oficial')).toHaveLength(1);
+  });
+
+  it('gives each page the shares of its columns, the long names wrapping in theirs before a mark column narrows', () => {
+    const anchos = (nombre: string, nota: string) => {
+      const expediente = crearExpediente({ alumnos: ['ANA'], modulos: [crearModulo({ id: 'm', codigo: 'MF1', nombre, evaluacionesModulo: 2 })] });
+      const pagina = paginaDe(generarInformeIndividualizado(expediente, { 'EXP/2026/1__ANA__m': entrada({ E1: nota, E2: nota }, '7') }));
+      const estilo = (pagina as HTMLElement).style;
+      return [1, 2, 3, 4, 5, 6].map((k) => Number.parseFloat(estilo.getPropertyValue(`--c${k}`)));
+    };
+    const corto = anchos('Corto', '7');
+    expect(corto.reduce((a, b) => a + b, 0)).toBeCloseTo(100 - corto[1]!, 0); // the process marks' share is one column's
+    // A name longer than the sheet: its column takes what the others leave, each of them at least its widest word.
+    const largo = anchos('Nombre '.repeat(80), '7');
+    expect(largo[0]).toBeGreaterThan(corto[0]!);
+    largo.slice(1).forEach((parte, k) => expect(parte).toBeLessThan(corto[k + 1]!));
+    // "Puntuación", 10 bold letters at 8.5 px, and its cell's margins, in a sheet 1,032 px wide.
+    expect((largo[2]! * 1032) / 100).toBeGreaterThan(50 + 8);
   });
 
   it('writes the header lines, the student table and the five footnotes', () => {
