@@ -58,7 +58,16 @@ export function CampoPerfil({ campo, valores, onCambio }: Props) {
     );
   } else if (campo.tipo === 'date' || campo.tipo === 'month') {
     const { value: _, ...resto } = comunes;
-    control = <CampoFecha {...resto} meses={campo.tipo === 'month'} valor={texto} onCambio={(t) => onCambio(campo.nombre, t)} />;
+    // the birth date is kept as typed while the section is closed or the screen is left
+    control = (
+      <CampoFecha
+        {...resto}
+        meses={campo.tipo === 'month'}
+        recuerdo={campo.tipo === 'date' ? `perfil.${campo.nombre}` : undefined}
+        valor={texto}
+        onCambio={(t) => onCambio(campo.nombre, t)}
+      />
+    );
   } else if (campo.tipo === 'textarea') {
     control = <textarea {...comunes} rows={3} className={`${claseCampo} resize-y`} onChange={(e) => onCambio(campo.nombre, e.target.value)} />;
   } else if (campo.tipo === 'select') {

@@ -5,7 +5,7 @@ import { describe, expect, it } from 'vitest';
 import { Campo } from './Campo';
 import { CampoFecha } from './CampoFecha';
 
-function Ficha({ inicial, guardados, meses = false }: { inicial: string; guardados: string[]; meses?: boolean }) {
+function Ficha({ inicial, guardados, meses = false, recuerdo }: { inicial: string; guardados: string[]; meses?: boolean; recuerdo?: string }) {
   const [fecha, setFecha] = useState(inicial);
   const [incompleta, setIncompleta] = useState(false);
   return (
@@ -15,6 +15,7 @@ function Ficha({ inicial, guardados, meses = false }: { inicial: string; guardad
           <CampoFecha
             id={id}
             meses={meses}
+            recuerdo={recuerdo}
             valor={fecha}
             onCambio={(f) => {
               guardados.push(f);
@@ -120,12 +121,30 @@ describe('CampoFecha', () => {
 
   it('keeps a pasted day the month lacks as pasted, and text that is no date changes nothing', async () => {
     const { guardados } = montar('2026-01-01');
-    fireEvent.paste(parte(/^día/), { clipboardData: { getData: () => 'mañana' } });
+    for (const pegado of ['mañana', '15/13/2020', '2026-1-1x']) fireEvent.paste(parte(/^día/), { clipboardData: { getData: () => pegado } });
     expect([texto(), guardados]).toEqual(['01/01/2026', []]);
     await act(async () => {
       fireEvent.paste(parte(/^día/), { clipboardData: { getData: () => '31/02/2026' } });
     });
     expect(texto()).toBe('31/02/2026');
+    expect(guardados.at(-1)).toBe('');
+  });
+
+  it.each([
+    ['a part missing', '{Backspace}{Backspace}', 'dd/03/1978', /Falta parte/],
+    ['a day the month lacks', '{Backspace}{Backspace}30', '30/02/1978', /Ese día no existe/],
+  ])('shows a date with %s again, with its message, when drawn anew over the same stored value', async (_, teclas, mostrado, aviso) => {
+    const guardados: string[] = [];
+    const usuario = userEvent.setup();
+    const inicial = mostrado.includes('/02/') ? '1978-02-15' : '1978-03-15';
+    const { unmount } = render(<Ficha inicial={inicial} guardados={guardados} recuerdo={`prueba ${mostrado}`} />);
+    await usuario.click(parte(/^día/));
+    await usuario.keyboard(teclas);
+    unmount();
+    render(<Ficha inicial="" guardados={guardados} recuerdo={`prueba ${mostrado}`} />);
+    await act(async () => {});
+    expect(texto()).toBe(mostrado);
+    expect(screen.getByText(aviso)).toBeTruthy();
     expect(guardados.at(-1)).toBe('');
   });
 

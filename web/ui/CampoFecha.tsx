@@ -17,6 +17,12 @@ export interface CampoFechaProps {
   onCambio: (valor: string) => void;
   /** Whether the field shows a date that is not a whole, real one, each time that changes. */
   onIncompleta?: (incompleta: boolean) => void;
+  /**
+   * The name under which a date that is not whole is kept for the page's session: the field shows
+   * it again, with its message, when it is drawn anew over the same stored value (a screen left and
+   * entered again), until it is corrected or cleared.
+   */
+  recuerdo?: string;
   /** A field of months: month and year only. */
   meses?: boolean;
   disabled?: boolean;
@@ -30,19 +36,42 @@ const gregoriano = () => new GregorianCalendar();
 const DIA_DE_UN_MES = 1;
 const SEPARADORES = new Set(['/', '-', '.', ' ']);
 
+type Parte = 'day' | 'month' | 'year';
+/** A part to put on screen once the field has drawn its value: a number, or null to clear it. */
+type Paso = { parte: Parte; valor: number | null };
+
+const borradores = new Map<string, { partes: PartesFecha; base: string }>();
+
+/**
+ * The date the field is given to draw a shown date that is not whole, and the parts to put on
+ * screen after it: the missing ones cleared, a day the month lacks put back.
+ */
+function dibujoDe(partes: PartesFecha, meses: boolean): { fecha: CalendarDate; pasos: Paso[] } {
+  const fecha = new CalendarDate(partes.anio ?? 2000, partes.mes ?? 1, meses ? DIA_DE_UN_MES : (partes.dia ?? 1));
+  const pasos: Paso[] = [];
+  if (!meses && partes.dia === null) pasos.push({ parte: 'day', valor: null });
+  if (partes.mes === null) pasos.push({ parte: 'month', valor: null });
+  if (partes.anio === null) pasos.push({ parte: 'year', valor: null });
+  if (!meses && partes.dia !== null && partes.dia !== fecha.day) pasos.push({ parte: 'day', valor: partes.dia });
+  return { fecha, pasos };
+}
+
 function fechaDe(partes: PartesFecha | null, meses: boolean): CalendarDate | null {
   if (!partes || partes.anio === null || partes.mes === null) return null;
-  // the calendar's own date keeps a day past the month's end within it; a pasted 31/02 is put
-  // back on screen as typed once the field has drawn it
   return new CalendarDate(partes.anio, partes.mes, meses ? DIA_DE_UN_MES : (partes.dia ?? 1));
 }
 
+/** Parts that the field's own parts can hold (a 13th month cannot stand in it as typed). */
+const caben = ({ dia, mes, anio }: PartesFecha) =>
+  (dia === null || (dia >= 1 && dia <= 31)) && mes !== null && mes >= 1 && mes <= 12 && anio !== null && anio >= 1;
+
+function mostrada(segmentos: readonly DateSegment[], parte: Parte): number | null {
+  const s = segmentos.find((x) => x.type === parte);
+  return s && !s.isPlaceholder && s.value !== undefined ? s.value : null;
+}
+
 function partesMostradas(segmentos: readonly DateSegment[], meses: boolean): PartesFecha {
-  const parte = (tipo: string) => {
-    const s = segmentos.find((x) => x.type === tipo);
-    return s && !s.isPlaceholder && s.value !== undefined ? s.value : null;
-  };
-  return { dia: meses ? null : parte('day'), mes: parte('month'), anio: parte('year') };
+  return { dia: meses ? null : mostrada(segmentos, 'day'), mes: mostrada(segmentos, 'month'), anio: mostrada(segmentos, 'year') };
 }
 
 function mensaje(lectura: LecturaFecha, meses: boolean): string {
@@ -67,17 +96,22 @@ export function CampoFecha(props: CampoFechaProps) {
   );
 }
 
-function CampoPartes({ id, valor, onCambio, onIncompleta, meses = false, disabled = false, className = '', ...resto }: CampoFechaProps) {
+function CampoPartes({ id, valor, onCambio, onIncompleta, recuerdo, meses = false, disabled = false, className = '', ...resto }: CampoFechaProps) {
+  const [inicio] = useState(() => {
+    const borrador = recuerdo === undefined ? undefined : borradores.get(recuerdo);
+    return borrador?.base === valor ? dibujoDe(borrador.partes, meses) : null;
+  });
   // what the field was last given or last handed on: a different value comes from elsewhere
   const [base, setBase] = useState(valor);
-  const [fecha, setFecha] = useState(() => fechaDe(partesDeValor(valor, meses), meses));
+  const [fecha, setFecha] = useState(() => inicio?.fecha ?? fechaDe(partesDeValor(valor, meses), meses));
   if (valor !== base) {
     setBase(valor);
     setFecha(fechaDe(partesDeValor(valor, meses), meses));
   }
-  const [dejado, setDejado] = useState(false);
-  // a day the month lacks, to be shown again after the field has drawn the calendar's nearest day
-  const diaPorPoner = useRef<number | null>(null);
+  const [dejado, setDejado] = useState(inicio !== null);
+  // parts to put back once the field has drawn its value: the calendar's own date keeps a day past
+  // the month's end within it (31/02 is drawn as 28/02), and has every part
+  const porPoner = useRef<Paso[]>(inicio?.pasos ?? []);
 
   const state = useDateFieldState({
     locale: LOCALE,
@@ -99,7 +133,7 @@ function CampoPartes({ id, valor, onCambio, onIncompleta, meses = false, disable
       isDisabled: disabled,
       // leaving the field moves a day the month lacks to the month's last: the day typed comes back
       onBlur: () => {
-        if (lectura.estado === 'inexistente') diaPorPoner.current = partes.dia;
+        if (lectura.estado === 'inexistente') porPoner.current = [{ parte: 'day', valor: partes.dia }];
         setDejado(true);
       },
     },
@@ -109,13 +143,12 @@ function CampoPartes({ id, valor, onCambio, onIncompleta, meses = false, disable
 
   const incompletaAntes = useRef(false);
   useEffect(() => {
-    const dia = diaPorPoner.current;
-    if (dia !== null) {
-      diaPorPoner.current = null;
-      if (partes.dia !== dia) {
-        state.setSegment('day', dia);
-        return;
-      }
+    // one part at a time: each is put on the value the field drew after the one before
+    for (let paso = porPoner.current.shift(); paso; paso = porPoner.current.shift()) {
+      if (mostrada(state.segments, paso.parte) === paso.valor) continue;
+      if (paso.valor === null) state.clearSegment(paso.parte);
+      else state.setSegment(paso.parte, paso.valor);
+      return;
     }
     if (meses && state.segments.some((s) => s.type === 'day' && s.isPlaceholder)) {
       state.setSegment('day', DIA_DE_UN_MES);
@@ -126,6 +159,10 @@ function CampoPartes({ id, valor, onCambio, onIncompleta, meses = false, disable
       setBase(guardado);
       onCambio(guardado);
     }
+    if (recuerdo !== undefined) {
+      if (incompleta) borradores.set(recuerdo, { partes, base: guardado });
+      else borradores.delete(recuerdo);
+    }
     if (incompleta !== incompletaAntes.current) {
       incompletaAntes.current = incompleta;
       onIncompleta?.(incompleta);
@@ -135,10 +172,10 @@ function CampoPartes({ id, valor, onCambio, onIncompleta, meses = false, disable
   const pegar = (e: ClipboardEvent) => {
     e.preventDefault();
     const pegadas = partesDeTexto(e.clipboardData.getData('text/plain'), meses);
-    const nueva = fechaDe(pegadas, meses);
-    if (!pegadas || !nueva) return;
-    if (leerPartes(pegadas, meses).estado === 'inexistente') diaPorPoner.current = pegadas.dia;
-    setFecha(nueva);
+    if (!pegadas || !caben(pegadas)) return;
+    const { fecha: dibujada, pasos } = dibujoDe(pegadas, meses);
+    porPoner.current = pasos;
+    setFecha(dibujada);
   };
 
   const aviso = dejado ? mensaje(lectura, meses) : '';
