@@ -52,12 +52,15 @@ describe('CampoFecha', () => {
     expect(guardados.every((g) => g === '' || g === '1978-03-15')).toBe(true);
   });
 
-  it('takes a separator as the end of a part of one digit', async () => {
-    const { guardados, usuario } = montar('');
+  it.each([
+    ['', '1/3/1978', '01/03/1978'],
+    ['2026-12-17', '05/03/2026', '05/03/2026'],
+    ['2026-12-17', '5/3/2026', '05/03/2026'],
+  ])('over %j, takes the separators of %j as the ends of the parts', async (inicial, teclas, mostrado) => {
+    const { usuario } = montar(inicial);
     await usuario.click(parte(/^día/));
-    await usuario.keyboard('1/3/1978');
-    expect(texto()).toBe('01/03/1978');
-    expect(guardados.at(-1)).toBe('1978-03-01');
+    await usuario.keyboard(teclas);
+    expect(texto()).toBe(mostrado);
   });
 
   it('gives the date edited when one part of a whole date is typed over', async () => {

@@ -213,17 +213,24 @@ function sinDia(segmentos: readonly DateSegment[]): DateSegment[] {
 function Segmento({ segmento, state }: { segmento: DateSegment; state: DateFieldState }) {
   const ref = useRef<HTMLSpanElement>(null);
   const { segmentProps } = useDateSegment(segmento, state, ref);
-  // "5/3/1978": the separator ends a part of one digit, as it does when the date is written
-  const separador = (e: KeyboardEvent<HTMLSpanElement>) => {
+  // a digit typed into this part since it was entered: the part may want more
+  const aMedias = useRef(false);
+  // "1/3/1978": a separator ends a part still open to digits, as it does when the date is written;
+  // after a part the field closed itself ("15/" or "5/") it is passed over
+  const teclas = (e: KeyboardEvent<HTMLSpanElement>) => {
+    if (/^\d$/.test(e.key)) aMedias.current = true;
     if (!SEPARADORES.has(e.key) || !segmento.isEditable) return;
     e.preventDefault();
-    if (segmento.isPlaceholder) return;
+    if (!aMedias.current) return;
     const partes = [...(ref.current?.parentElement?.querySelectorAll<HTMLElement>('[contenteditable="true"]') ?? [])];
     partes[partes.indexOf(ref.current as HTMLElement) + 1]?.focus();
   };
+  const entrar = () => {
+    aMedias.current = false;
+  };
   return (
     <span
-      {...mergeProps(segmentProps, { onKeyDown: separador })}
+      {...mergeProps(segmentProps, { onKeyDown: teclas, onFocus: entrar })}
       ref={ref}
       className={`rounded px-px tabular-nums outline-none focus:bg-slate-700 focus:text-white ${segmento.isPlaceholder ? 'text-slate-400' : ''}`}
     >
