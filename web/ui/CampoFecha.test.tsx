@@ -95,6 +95,16 @@ describe('CampoFecha', () => {
     expect(campo().getAttribute('aria-invalid')).toBe('true');
   });
 
+  it('leaves a stored text that is no ISO day stored until keys reach the field', async () => {
+    const { guardados, usuario } = montar('marzo de 1978');
+    await usuario.click(parte(/^día/));
+    await usuario.click(screen.getByText('fuera'));
+    expect([texto(), guardados]).toEqual(['dd/mm/aaaa', []]);
+    await usuario.click(parte(/^día/));
+    await usuario.keyboard('15031978');
+    expect(guardados.at(-1)).toBe('1978-03-15');
+  });
+
   it('stores no date once every part is cleared', async () => {
     const { guardados, usuario } = montar('1978-03-15');
     await usuario.click(parte(/^año/));

@@ -108,6 +108,9 @@ function CampoPartes({ id, valor, onCambio, onIncompleta, recuerdo, meses = fals
     setBase(valor);
     setFecha(fechaDe(partesDeValor(valor, meses), meses));
   }
+  // keys or a paste reached the field: only then does it hand on what it shows, so that a stored
+  // text that is no ISO day (one a CV import read) stays stored while it is not edited
+  const tocado = useRef(false);
   const [dejado, setDejado] = useState(inicio !== null);
   // parts to put back once the field has drawn its value: the calendar's own date keeps a day past
   // the month's end within it (31/02 is drawn as 28/02), and has every part
@@ -150,12 +153,12 @@ function CampoPartes({ id, valor, onCambio, onIncompleta, recuerdo, meses = fals
       else state.setSegment(paso.parte, paso.valor);
       return;
     }
-    if (meses && state.segments.some((s) => s.type === 'day' && s.isPlaceholder)) {
+    if (meses && !disabled && state.segments.some((s) => s.type === 'day' && s.isPlaceholder)) {
       state.setSegment('day', DIA_DE_UN_MES);
       return;
     }
     const guardado = lectura.estado === 'entera' ? lectura.valor : '';
-    if (guardado !== base) {
+    if (tocado.current && guardado !== base) {
       setBase(guardado);
       onCambio(guardado);
     }
@@ -171,6 +174,7 @@ function CampoPartes({ id, valor, onCambio, onIncompleta, recuerdo, meses = fals
 
   const pegar = (e: ClipboardEvent) => {
     e.preventDefault();
+    tocado.current = true;
     const pegadas = partesDeTexto(e.clipboardData.getData('text/plain'), meses);
     if (!pegadas || !caben(pegadas)) return;
     const { fecha: dibujada, pasos } = dibujoDe(pegadas, meses);
@@ -184,7 +188,7 @@ function CampoPartes({ id, valor, onCambio, onIncompleta, recuerdo, meses = fals
   return (
     <>
       <div
-        {...mergeProps(fieldProps, { onPaste: pegar })}
+        {...mergeProps(fieldProps, { onPaste: pegar, onKeyDownCapture: () => (tocado.current = true) })}
         id={id}
         ref={ref}
         aria-invalid={aviso !== '' || undefined}
