@@ -151,7 +151,7 @@ describe('dates in the real window', () => {
       }
     });
 
-    test(`under ${locale}: the birth date is typed, typed over, left unwhole, pasted; a record's months warn when the end comes first`, { skip }, async () => {
+    test(`under ${locale}: the birth date is typed, typed over, left unwhole, pasted and emptied; a record's months warn when the end comes first`, { skip }, async () => {
       const host = await abrirHost({ ...freshHome(), LANG: locale, LC_ALL: locale });
       const nacimiento = "campo('Fecha de nacimiento')";
       const guardada = (host) => guardado(host, 'morquil_perfil_docente').then((p) => p.informacionPersonal.fechaNacimiento);
@@ -193,6 +193,13 @@ describe('dates in the real window', () => {
         xdotool('key', 'ctrl+v');
         await esperar(host, `return (${nacimiento}).textContent === '15/03/1978'`, 'the pasted date');
         assert.equal(await guardada(host), '1978-03-15');
+        assert.ok(!(await enPagina(host, "return hayTexto('Falta parte de la fecha')")));
+        // Backspace from the year's end empties each part in turn: no date is stored, and nothing is explained
+        await teclearEnParte(host, nacimiento, 'año');
+        xdotool('key', '--delay', '40', ...Array(14).fill('BackSpace'));
+        await esperar(host, `return (${nacimiento}).textContent === 'dd/mm/aaaa'`, 'the emptied date');
+        await pulsarCampo(host, "campo('Nombre')");
+        assert.equal(await guardada(host), '');
         assert.ok(!(await enPagina(host, "return hayTexto('Falta parte de la fecha')")));
 
         // a record's months: 06/2016 to 01/2014 is pointed out and saved as typed
