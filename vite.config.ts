@@ -1,4 +1,5 @@
 import { resolve } from 'node:path';
+import optimizeLocales from '@react-aria/optimize-locales-plugin';
 import react from '@vitejs/plugin-react';
 import tailwindcss from '@tailwindcss/vite';
 import { type Plugin, searchForWorkspaceRoot } from 'vite';
@@ -24,7 +25,8 @@ export default defineConfig({
   root: raiz,
   base: '/',
   // the CV's font comes from Debian's fonts-liberation2 (scripts/setup.sh installs it), cut down by the build
-  plugins: [react(), tailwindcss(), sinAyudasDePrueba, fuentesCV()],
+  // the date fields' library carries texts for some thirty languages; the page speaks Spanish only
+  plugins: [react(), tailwindcss(), sinAyudasDePrueba, fuentesCV(), optimizeLocales.vite({ locales: ['es-ES'] })],
   server: { port: 5173, strictPort: true, fs: { allow: [searchForWorkspaceRoot(process.cwd())] } },
   // Workers are module workers: the PDF reader's worker module reads import.meta.
   worker: { format: 'es' },

@@ -88,7 +88,9 @@ const pulsar = (texto, raiz = document) => {
 const campo = (etiqueta, raiz = document) => {
   const limpia = (t) => t.replace(/\s*\*\s*$/, '');
   for (const l of todos('label', raiz)) {
-    if (limpia(textoDe(l)) === etiqueta && l.control) return l.control;
+    // a field in parts (a date) is no input: its label names it by id all the same
+    const control = l.control ?? (l.htmlFor ? document.getElementById(l.htmlFor) : null);
+    if (limpia(textoDe(l)) === etiqueta && control) return control;
   }
   const otro = todos('input, select, textarea', raiz).find(
     (e) => e.getAttribute('aria-label') === etiqueta || e.getAttribute('placeholder') === etiqueta,

@@ -1,9 +1,8 @@
 // What a teacher types with real keys into the real window, under the desktop locales a Spanish
-// teacher may have. WebKit's month fields take their order and month names from the web view's
-// language, which followed the process locale; its calendar pop-up follows the process locale
-// still (English, weeks from Sunday), so a click in a date or month field opens none. Days are
-// typed into a field of the page's own as día/mes/año, digit after digit: WebKit's date field kept
-// every digit in the day (15031978 left it at 31). Stored as the ISO texts in any locale. The CV
+// teacher may have. Dates are fields in parts día/mes/año (mes/año for a record's months) in
+// Spanish, whatever the process locale: each part is typed, typed over or cleared on its own, and
+// no calendar opens. Only a whole, real day is stored, as its ISO text; a date that is not whole
+// is kept on screen with its message, and an invoice is not saved while its date is one. The CV
 // review's hours take a decimal comma in any locale, and an e-mail address keeps its accented domain.
 // A course file's billing hours and price read a thousands dot as the receipt made from them does.
 import assert from 'node:assert/strict';
@@ -23,6 +22,7 @@ import {
   esperarShell,
   esperarTexto,
   puntoEnPantalla,
+  ventanaDelHost,
   terminarHost,
   xdotool,
 } from '../host-e2e-portal/pagina.mjs';
@@ -36,9 +36,6 @@ const LOCALES = ['C.UTF-8', 'en_US.UTF-8', 'es_ES.UTF-8'].map((locale) => {
 });
 
 const pausa = (ms) => new Promise((r) => setTimeout(r, ms));
-// A part of a date field takes the keys typed within a second as one entry (the start of a month
-// name, the digits of a year), Escape included: a pause longer than that starts a new entry.
-const PAUSA_ENTRE_TECLAS = 1100;
 // The window has painted what the last key did (the web view takes keys between frames).
 const asentado = async (host) => {
   await host.eval('await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))); return true');
@@ -75,18 +72,42 @@ async function teclearTexto(host, control, texto) {
   await esperar(host, `return (${control}).value === ${JSON.stringify(texto)}`, `«${texto}» in the field`);
 }
 
-/** Types into a month field from its first part, the month, part by part. */
-async function teclearMes(host, control, ...pasos) {
-  await pulsarCampo(host, control);
-  for (const paso of pasos) {
-    await asentado(host);
-    if (paso.tecla) {
-      xdotool('key', paso.tecla);
-    } else {
-      xdotool('type', '--delay', '40', paso);
-      await pausa(PAUSA_ENTRE_TECLAS);
-    }
-  }
+/** Where the middle of an element is on the screen. */
+async function centro(host, control) {
+  await puntoQuieto(host, control);
+  const [, x, y] = /Position: (\d+),(\d+)/.exec(xdotool('getwindowgeometry', ventanaDelHost(host))).map(Number);
+  const [dx, dy] = await enPagina(host, `const r = (${control}).getBoundingClientRect();
+    return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)];`);
+  return [String(x + dx), String(y + dy)];
+}
+
+/** A part of a date field: día, mes or año. */
+const parteDe = (control, nombre) =>
+  `[...(${control}).querySelectorAll('[role="spinbutton"]')].find((s) => s.getAttribute('aria-label').startsWith('${nombre}'))`;
+
+/** Clicks a part of a date field, which takes the part as a whole, and types over it with real keys. */
+async function teclearEnParte(host, control, nombre, teclas) {
+  const parte = parteDe(control, nombre);
+  xdotool('mousemove', ...(await centro(host, parte)), 'click', '1');
+  await esperar(host, `return document.activeElement === (${parte})`, `the ${nombre} part to take the focus`);
+  if (teclas) xdotool('type', '--delay', '40', teclas);
+  await asentado(host);
+}
+
+const textoCampo = (host, control) => enPagina(host, `return (${control}).textContent`);
+
+/** Copies the text with real keys from a scratch box of the page, as the teacher copies it elsewhere. */
+async function copiar(host, texto) {
+  await enPagina(host, `const caja = document.createElement('textarea');
+    caja.id = 'caja-copia';
+    caja.value = ${JSON.stringify(texto)};
+    caja.style.cssText = 'position: fixed; top: 8px; left: 8px; width: 200px; height: 40px; z-index: 9999';
+    document.body.append(caja);
+    return true`);
+  await pulsarCampo(host, "document.getElementById('caja-copia')");
+  xdotool('key', 'ctrl+a', 'ctrl+c');
+  await asentado(host);
+  await enPagina(host, "document.getElementById('caja-copia').remove(); return true");
 }
 
 const CORREO = 'ana@peñalara.es';
@@ -95,45 +116,105 @@ const guardado = (host, clave) => enPagina(host, `return leerGuardado(${JSON.str
 
 describe('dates in the real window', () => {
   for (const [locale, skip] of LOCALES) {
-    test(`under ${locale}: the invoice date and a profile month read and take the Spanish order`, { skip }, async () => {
+    test(`under ${locale}: the invoice date is typed and typed over in Spanish parts, and a date that is no day is not saved`, { skip }, async () => {
       const host = await abrirHost({ ...freshHome(), LANG: locale, LC_ALL: locale });
       try {
         await documentoDeExpedienteNuevo(host);
-        // "05/03/2026" is the 5th of March: typed from the day, part by part.
-        await teclearTexto(host, "campo('Fecha')", '05/03/2026');
+        const fecha = "campo('Fecha')";
+        // "05/03/2026" is the 5th of March: typed over today's date from the day, the separators passed over
+        await teclearEnParte(host, fecha, 'día', '05/03/2026');
+        await esperar(host, `return (${fecha}).textContent === '05/03/2026'`, 'the typed date');
         await enPagina(host, "pulsar('Guardar documento'); return true");
         await esperarTexto(host, 'Vista previa de R/001');
-        const [factura] = await guardado(host, 'morquil_facturas');
-        assert.equal(factura.fecha, '2026-03-05');
+        assert.equal((await guardado(host, 'morquil_facturas'))[0].fecha, '2026-03-05');
 
-        // A month field offers the Spanish month names: "ago" is August.
-        await abrirHerramienta(host, 'Centros y docencia', 'Perfil Docente');
-        await esperarTexto(host, 'Progreso del perfil');
-        await esperar(host, "todos('h2 button').find((b) => textoDe(b).startsWith('Experiencia docente')).click(); return true", 'the profile screen');
-        await enPagina(host, "pulsar('Añadir experiencia docente'); return true");
-        await esperar(host, "return !!campo('Fecha de inicio')", 'the record editor');
-        await teclearMes(host, "campo('Fecha de inicio')", 'ago', { tecla: 'Right' }, '2026');
-        await esperar(host, "return campo('Fecha de inicio').value === '2026-08'", 'the typed month');
-        await enPagina(host, "pulsar('Guardar registro'); return true");
-        await esperar(host, "return JSON.parse(leerGuardado('morquil_perfil_docente')).experienciaDocente.length === 1", 'the record');
-        assert.equal((await guardado(host, 'morquil_perfil_docente')).experienciaDocente[0].fechaInicio, '2026-08');
+        // 31/02/2026 is no day: the document is not saved, nor saved with the day it had before
+        const expediente = (await guardado(host, 'morquil_expedientes'))[0].id;
+        await enPagina(host, "pulsar('Nuevo documento'); return true");
+        await esperar(host, `return rellenar('Expediente de origen', ${JSON.stringify(expediente)})`, 'the second document');
+        await teclearEnParte(host, fecha, 'día', '31022026');
+        await pulsarCampo(host, "campo('Concepto')");
+        await esperarTexto(host, 'Ese día no existe');
+        assert.equal(await textoCampo(host, fecha), '31/02/2026');
+        await enPagina(host, "pulsar('Guardar documento'); return true");
+        await asentado(host);
+        assert.equal((await guardado(host, 'morquil_facturas')).length, 1);
+        assert.equal(await textoCampo(host, fecha), '31/02/2026');
+        assert.ok(await enPagina(host, "return hayTexto('Ese día no existe')"));
+        // the day typed over: the 28th is the date saved
+        await teclearEnParte(host, fecha, 'día', '28');
+        await enPagina(host, "pulsar('Guardar documento'); return true");
+        await esperarTexto(host, 'Vista previa de R/002');
+        assert.equal((await guardado(host, 'morquil_facturas'))[0].fecha, '2026-02-28');
         assert.equal(await host.eval('return navigator.language'), 'es-ES');
       } finally {
         await terminarHost(host);
       }
     });
 
-    test(`under ${locale}: a date typed right after a click in the field is kept whole`, { skip }, async () => {
+    test(`under ${locale}: the birth date is typed, typed over, left unwhole, pasted and emptied; a record's months warn when the end comes first`, { skip }, async () => {
       const host = await abrirHost({ ...freshHome(), LANG: locale, LC_ALL: locale });
+      const nacimiento = "campo('Fecha de nacimiento')";
+      const guardada = (host) => guardado(host, 'morquil_perfil_docente').then((p) => p.informacionPersonal.fechaNacimiento);
       try {
         await esperarShell(host);
         await abrirHerramienta(host, 'Centros y docencia', 'Perfil Docente');
         await esperarTexto(host, 'Progreso del perfil');
-        // the separators come in as the digits reach them
-        await pulsarCampo(host, "campo('Fecha de nacimiento')");
-        xdotool('type', '--delay', '40', '15031978');
-        await esperar(host, "return campo('Fecha de nacimiento').value === '15/03/1978'", 'the typed birth date');
-        await esperar(host, "return JSON.parse(leerGuardado('morquil_perfil_docente')).informacionPersonal.fechaNacimiento === '1978-03-15'", 'the stored date');
+        assert.equal(await textoCampo(host, nacimiento), 'dd/mm/aaaa');
+        await teclearEnParte(host, nacimiento, 'día', '15031978');
+        await esperar(host, `return (${nacimiento}).textContent === '15/03/1978'`, 'the typed birth date');
+        assert.equal(await guardada(host), '1978-03-15');
+
+        // the day of the whole date taken with the mouse and typed over
+        await teclearEnParte(host, nacimiento, 'día', '16');
+        await esperar(host, `return (${nacimiento}).textContent === '16/03/1978'`, 'the day typed over');
+        assert.equal(await guardada(host), '1978-03-16');
+        // one Backspace takes the last digit off the day; the digit typed then is the day's second
+        await teclearEnParte(host, nacimiento, 'día');
+        xdotool('key', 'BackSpace');
+        xdotool('type', '--delay', '40', '5');
+        await esperar(host, `return (${nacimiento}).textContent === '15/03/1978'`, 'the day mended');
+        assert.equal(await guardada(host), '1978-03-15');
+
+        // a year of two digits, left: no date is stored, the text stays with its message, also once the screen is left
+        await teclearEnParte(host, nacimiento, 'año', '19');
+        await pulsarCampo(host, "campo('Nombre')");
+        await esperarTexto(host, 'Falta parte de la fecha');
+        assert.equal(await textoCampo(host, nacimiento), '15/03/19');
+        assert.equal(await guardada(host), '');
+        await enPagina(host, "pulsar('Volver'); return true");
+        await esperarShell(host);
+        await abrirHerramienta(host, 'Centros y docencia', 'Perfil Docente');
+        await esperar(host, `return (${nacimiento}).textContent === '15/03/19'`, 'the unwhole date again');
+        assert.ok(await enPagina(host, "return hayTexto('Falta parte de la fecha')"));
+
+        // pasted with blanks around the separators
+        await copiar(host, ' 15 / 03 / 1978 ');
+        await teclearEnParte(host, nacimiento, 'día');
+        xdotool('key', 'ctrl+v');
+        await esperar(host, `return (${nacimiento}).textContent === '15/03/1978'`, 'the pasted date');
+        assert.equal(await guardada(host), '1978-03-15');
+        assert.ok(!(await enPagina(host, "return hayTexto('Falta parte de la fecha')")));
+        // Backspace from the year's end empties each part in turn: no date is stored, and nothing is explained
+        await teclearEnParte(host, nacimiento, 'año');
+        xdotool('key', '--delay', '40', ...Array(14).fill('BackSpace'));
+        await esperar(host, `return (${nacimiento}).textContent === 'dd/mm/aaaa'`, 'the emptied date');
+        await pulsarCampo(host, "campo('Nombre')");
+        assert.equal(await guardada(host), '');
+        assert.ok(!(await enPagina(host, "return hayTexto('Falta parte de la fecha')")));
+
+        // a record's months: 06/2016 to 01/2014 is pointed out and saved as typed
+        await esperar(host, "todos('h2 button').find((b) => textoDe(b).startsWith('Experiencia docente')).click(); return true", 'the teaching section');
+        await enPagina(host, "pulsar('Añadir experiencia docente'); return true");
+        await esperar(host, "return !!campo('Fecha de inicio')", 'the record editor');
+        assert.equal(await textoCampo(host, "campo('Fecha de inicio')"), 'mm/aaaa');
+        await teclearEnParte(host, "campo('Fecha de inicio')", 'mes', '6/2016');
+        await teclearEnParte(host, "campo('Fecha de fin')", 'mes', '012014');
+        await esperarTexto(host, 'La fecha de fin es anterior a la fecha de inicio');
+        await enPagina(host, "pulsar('Guardar registro'); return true");
+        await esperar(host, "return JSON.parse(leerGuardado('morquil_perfil_docente')).experienciaDocente.length === 1", 'the record');
+        const [registro] = (await guardado(host, 'morquil_perfil_docente')).experienciaDocente;
+        assert.deepEqual([registro.fechaInicio, registro.fechaFin], ['2016-06', '2014-01']);
       } finally {
         await terminarHost(host);
       }

@@ -1,5 +1,5 @@
 import { Eye, FilePlusCorner, PenLine, Save } from 'lucide-react';
-import { useEffect, useRef } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import type { DatosProfesionales } from '../records/datosProfesionales';
 import {
   type ContadoresSeries,
@@ -66,6 +66,8 @@ export function EditorFactura({
   onGuardar,
 }: PropsEditorFactura) {
   const c = textosImportes(borrador);
+  // a date that is not a whole day stands in the field: the document is not saved with another one
+  const [fechaIncompleta, setFechaIncompleta] = useState(false);
   const cambiar = (cambios: Partial<Factura>) => onChange({ ...borrador, ...cambios });
 
   const cambiarSerie = (texto: string) => {
@@ -164,7 +166,15 @@ export function EditorFactura({
             )}
           </Campo>
           <Campo etiqueta={T.fecha}>
-            {(id) => <CampoFecha id={id} className={claseCampo} valor={borrador.fecha} onCambio={(fecha) => cambiar({ fecha })} />}
+            {(id) => (
+              <CampoFecha
+                id={id}
+                className={claseCampo}
+                valor={borrador.fecha}
+                onCambio={(fecha) => cambiar({ fecha })}
+                onIncompleta={setFechaIncompleta}
+              />
+            )}
           </Campo>
           <CampoImporte etiqueta={T.horas} valor={borrador.horas} onCambio={(horas) => cambiar({ horas })} />
           <CampoImporte etiqueta={T.precioHora} valor={borrador.precioHora} onCambio={(precioHora) => cambiar({ precioHora })} />
@@ -259,7 +269,7 @@ export function EditorFactura({
           <Boton variant="outline" onClick={onCancelar}>
             {T.cancelar}
           </Boton>
-          <Boton onClick={onGuardar} disabled={!puedeGuardar}>
+          <Boton onClick={() => (fechaIncompleta ? undefined : onGuardar())} disabled={!puedeGuardar}>
             <Save className="h-4 w-4" aria-hidden="true" />
             {esEdicion ? T.guardarCambios : T.guardarDocumento}
           </Boton>

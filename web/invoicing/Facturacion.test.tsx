@@ -91,6 +91,26 @@ describe('Facturacion: new, save, delete', { timeout: 30_000 }, () => {
     expect(campo(E.numero)).toHaveValue('R/003');
   });
 
+  it('a date that is not a whole day is not saved, nor the one before it: the field says why', async () => {
+    const { usuario } = montar();
+    await usuario.click(boton(T.nuevo));
+    await usuario.selectOptions(campo(E.expediente), 'EXP/1');
+    const fecha = screen.getByRole('group', { name: E.fecha });
+    const dia = within(fecha).getAllByRole('spinbutton')[0] as HTMLElement;
+    await usuario.click(dia);
+    await usuario.keyboard('31022026');
+    expect(fecha).toHaveTextContent('31/02/2026');
+    await usuario.click(boton(E.guardarDocumento));
+    expect(estado.facturas).toEqual([]);
+    expect(fecha).toHaveTextContent('31/02/2026');
+    expect(screen.getByText(/Ese día no existe/)).toBeInTheDocument();
+    expect(screen.getAllByText('Pendiente').length).toBeGreaterThan(0);
+    await usuario.click(dia);
+    await usuario.keyboard('28');
+    await usuario.click(boton(E.guardarDocumento));
+    expect(estado.facturas[0]).toMatchObject({ numero: 'R/001', fecha: '2026-02-28' });
+  });
+
   it('choosing a course file replaces typed hours and concept with its billing values; amounts follow', async () => {
     const { usuario } = montar();
     await usuario.click(boton(T.nuevo));
@@ -209,7 +229,7 @@ describe('Facturacion: edit and duplicate', { timeout: 30_000 }, () => {
     await usuario.click(accion('duplicar', 'F/002'));
     expect(screen.getByRole('heading', { name: E.nuevo })).toBeInTheDocument();
     expect(campo(E.numero)).toHaveValue('F/010');
-    expect(campo(E.fecha)).toHaveValue('20/11/2025');
+    expect(screen.getByRole('group', { name: E.fecha })).toHaveTextContent('20/11/2025');
     await usuario.click(boton(E.guardarDocumento));
     expect(estado.facturas[0]).toMatchObject({ numero: 'F/010', fecha: '2025-11-20' });
     expect(estado.facturas[0]?.id).not.toBe('a');

@@ -1,6 +1,7 @@
 import { useId } from 'react';
 import { textoGuardado } from '../records/lectores';
 import { CampoDecimal } from '../ui/CampoDecimal';
+import { idEtiqueta } from '../ui/Campo';
 import { CampoFecha } from '../ui/CampoFecha';
 import { atributosEntrada } from '../ui/tipoEntrada';
 import type { CampoPantalla } from './secciones';
@@ -55,9 +56,18 @@ export function CampoPerfil({ campo, valores, onCambio }: Props) {
         onTexto={(t) => onCambio(campo.nombre, t)}
       />
     );
-  } else if (campo.tipo === 'date') {
+  } else if (campo.tipo === 'date' || campo.tipo === 'month') {
     const { value: _, ...resto } = comunes;
-    control = <CampoFecha {...resto} valor={texto} onCambio={(t) => onCambio(campo.nombre, t)} />;
+    // the birth date is kept as typed while the section is closed or the screen is left
+    control = (
+      <CampoFecha
+        {...resto}
+        meses={campo.tipo === 'month'}
+        recuerdo={campo.tipo === 'date' ? `perfil.${campo.nombre}` : undefined}
+        valor={texto}
+        onCambio={(t) => onCambio(campo.nombre, t)}
+      />
+    );
   } else if (campo.tipo === 'textarea') {
     control = <textarea {...comunes} rows={3} className={`${claseCampo} resize-y`} onChange={(e) => onCambio(campo.nombre, e.target.value)} />;
   } else if (campo.tipo === 'select') {
@@ -87,7 +97,7 @@ export function CampoPerfil({ campo, valores, onCambio }: Props) {
   }
   return (
     <div className={`flex flex-col gap-1 ${ancho}`}>
-      <label htmlFor={id} className="text-xs font-semibold text-slate-600">
+      <label htmlFor={id} id={idEtiqueta(id)} className="text-xs font-semibold text-slate-600">
         {campo.etiqueta}
       </label>
       {control}

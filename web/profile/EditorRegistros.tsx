@@ -13,6 +13,7 @@ import {
 } from '../records/perfil';
 import { Boton } from '../ui/ComponentesBase';
 import { FormularioCampos } from './CampoPerfil';
+import { finAntesDeInicio } from './fechasRegistro';
 import { TEXTOS_PERFIL_DOCENTE as T } from './texts';
 
 interface Props {
@@ -80,6 +81,7 @@ export function EditorRegistros({ perfil, lista, onChange, confirmar = confirmar
             </button>
           </div>
           <FormularioCampos campos={entrada.campos} valores={editando} onCambio={cambiarCampo} />
+          {finAntesDeInicio(editando) ? <AvisoFechas /> : null}
           <div className="flex flex-wrap justify-end gap-2">
             <Boton variant="outline" size="sm" onClick={() => setEditando(null)}>
               {T.cancelar}
@@ -102,6 +104,7 @@ export function EditorRegistros({ perfil, lista, onChange, confirmar = confirmar
                   {titulo}
                 </p>
                 {detalle ? <p className="line-clamp-2 text-sm text-slate-600">{detalle}</p> : null}
+                {finAntesDeInicio(registro) ? <AvisoFechas /> : null}
               </div>
               <div className="flex flex-wrap gap-2">
                 <Boton variant="outline" size="sm" disabled={i === 0} onClick={() => onChange(moverRegistro(perfil, lista, textoGuardado(registro.id), 'subir'))}>
@@ -131,5 +134,13 @@ export function EditorRegistros({ perfil, lista, onChange, confirmar = confirmar
         })}
       </ul>
     </div>
+  );
+}
+
+function AvisoFechas() {
+  return (
+    <p role="status" className="text-sm font-semibold text-amber-800">
+      {T.finAntesDeInicio}
+    </p>
   );
 }

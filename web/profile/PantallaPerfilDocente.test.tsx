@@ -229,17 +229,38 @@ describe('EditorRegistros', () => {
     render(<Banco />);
     await abrir('Experiencia docente');
     await usuario.click(screen.getByRole('button', { name: docencia.boton }));
-    const fin = screen.getByLabelText('Fecha de fin');
-    fireEvent.change(fin, { target: { value: '2024-05' } });
-    expect(fin).toHaveValue('2024-05');
+    const fin = () => screen.getByRole('group', { name: 'Fecha de fin' });
+    await usuario.click(within(fin()).getAllByRole('spinbutton')[0] as HTMLElement);
+    await usuario.keyboard('052024');
+    expect(fin()).toHaveTextContent('05/2024');
     await usuario.click(screen.getByLabelText('Actualmente'));
-    expect(fin).toBeDisabled();
-    expect(fin).toHaveValue('');
+    expect(fin()).toHaveAttribute('aria-disabled', 'true');
+    expect(fin()).toHaveTextContent('mm/aaaa');
     await usuario.click(screen.getByLabelText('Actualmente'));
-    expect(fin).toBeEnabled();
-    expect(fin).toHaveValue('');
+    expect(fin()).not.toHaveAttribute('aria-disabled');
+    expect(fin()).toHaveTextContent('mm/aaaa');
     await usuario.click(screen.getByRole('button', { name: T.guardarRegistro }));
     expect(ultimo.experienciaDocente[0]).toMatchObject({ fechaFin: '', actualmente: false });
+  });
+
+  it('warns, without refusing the record, while its end month comes before its start month', async () => {
+    const usuario = userEvent.setup();
+    render(<Banco />);
+    await abrir('Experiencia docente');
+    await usuario.click(screen.getByRole('button', { name: docencia.boton }));
+    const escribirMes = async (etiqueta: string, teclas: string) => {
+      await usuario.click(within(screen.getByRole('group', { name: etiqueta })).getAllByRole('spinbutton')[0] as HTMLElement);
+      await usuario.keyboard(teclas);
+    };
+    await escribirMes('Fecha de inicio', '062016');
+    await escribirMes('Fecha de fin', '012014');
+    expect(screen.getByText(T.finAntesDeInicio)).toBeInTheDocument();
+    await usuario.click(screen.getByRole('button', { name: T.guardarRegistro }));
+    expect(ultimo.experienciaDocente[0]).toMatchObject({ fechaInicio: '2016-06', fechaFin: '2014-01' });
+    expect(screen.getByText(T.finAntesDeInicio)).toBeInTheDocument();
+    await usuario.click(screen.getByRole('button', { name: T.editar }));
+    await escribirMes('Fecha de fin', '012017');
+    expect(screen.getAllByText(T.finAntesDeInicio)).toHaveLength(1);
   });
 
   it('edits in place, moves, and names the record in the delete question; no changes nothing', async () => {

@@ -37,4 +37,5 @@ export const TEXTOS_PERFIL_DOCENTE = {
   eliminar: 'Eliminar',
   preguntaEliminar: (nombre: string) => `¿Eliminar ${nombre}? Esta acción no se puede deshacer.`,
   esteRegistro: 'este registro',
+  finAntesDeInicio: 'La fecha de fin es anterior a la fecha de inicio: revísalas.',
 } as const;

@@ -5,7 +5,8 @@ import type { MouseEvent } from 'react';
 // ana@xn--pealara-5za.es for ana@peñalara.es), while the page stores every address as typed.
 // A month field is typed part by part: a click in it puts the caret in the part clicked and opens
 // no calendar, which in the desktop web view speaks the system's language, not the page's (English
-// under C.UTF-8 or en_US, its week from Sunday). Days have a field of the page's own (CampoFecha).
+// under C.UTF-8 or en_US, its week from Sunday). The days and the profile's months are fields in
+// parts of the page's own (CampoFecha).
 
 export interface AtributosEntrada {
   type: string;
