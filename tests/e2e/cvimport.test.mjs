@@ -45,6 +45,15 @@ async function importar(page, nombre, archivo) {
   return JSON.parse((await leerGuardado(page, 'morquil_perfil_docente')) ?? 'null');
 }
 
+/** The result's tiles, label → number. */
+function recuentos(page) {
+  return page.evaluate(() =>
+    Object.fromEntries(
+      [...document.querySelectorAll('.grid > div')].map((t) => [t.children[1]?.textContent, Number(t.children[0]?.textContent)]),
+    ),
+  );
+}
+
 function vigilarPeticiones(context, origen) {
   const fuera = [];
   context.on('request', (r) => {
@@ -81,10 +90,12 @@ describe('CV import in Chromium', () => {
       const lineas = ['Lucía Ortega Ruiz', 'Formación académica', 'Grado en Informática', 'Universidad de Sevilla', 'Idiomas', 'Francés B1'];
       await s.page.getByLabel('Seleccionar DOCX o PDF').setInputFiles({ name: 'cv.docx', mimeType: 'application/octet-stream', buffer: await crearDocx(lineas) });
       await s.page.getByText('Extracción completada').waitFor();
-      // personal data are never a duplicate: their block counts as selected, its fields start on "Conservar actual"
-      await s.page.getByRole('button', { name: 'Continuar con 3 seleccionados' }).click();
+      // the personal data keep every current value: their block stores nothing, so it is not
+      // selected and the result counts it omitted
+      await s.page.getByRole('button', { name: 'Continuar con 2 seleccionados' }).click();
       await s.page.getByRole('button', { name: 'Importar seleccionados' }).click();
       await s.page.getByRole('heading', { name: 'Importación completada' }).waitFor();
+      assert.deepEqual(await recuentos(s.page), { Añadidos: 2, Actualizados: 0, Omitidos: 1, 'Pendientes de revisión': 0 });
       const trasDocx = JSON.parse(await leerGuardado(s.page, 'morquil_perfil_docente'));
       assert.deepEqual(trasDocx.educacion.map((r) => [r.titulacion, r.centro]), [['Grado en Informática', 'Universidad de Sevilla']]);
       assert.deepEqual(trasDocx.idiomas.map((r) => r.idioma), ['Inglés', 'Francés']);
