@@ -9,7 +9,7 @@ import { cp, mkdtemp, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { crearDocx, crearPdf, crearPdfConEscaneos } from './fixturasCV.mjs';
+import { LINEAS_DOCENCIA_REPETITIVA, bytesSinComprimir, crearDocx, crearDocxHinchado, crearPdf, crearPdfConEscaneos } from './fixturasCV.mjs';
 import { vigilarFotogramas } from './fotogramas.mjs';
 import { abrirNavegador, construirPagina, DIST, leerGuardado, servirDist } from './harness.mjs';
 
@@ -105,6 +105,54 @@ describe('CV import in Chromium', () => {
       assert.deepEqual(errores, []);
     } finally {
       await s.cerrar();
+    }
+  });
+
+  test('entries at other centres or in other years all reach the review', async () => {
+    const s = await abrirNavegador({ puente: true });
+    try {
+      await abrirImportacion(s.page, servidor.url);
+      const buffer = await crearDocx(LINEAS_DOCENCIA_REPETITIVA);
+      await s.page.getByLabel('Seleccionar DOCX o PDF').setInputFiles({ name: 'cv.docx', mimeType: 'application/octet-stream', buffer });
+      await s.page.getByText('Extracción completada').waitFor({ timeout: 60_000 });
+      await s.page.getByRole('button', { name: 'Continuar con 902 seleccionados' }).waitFor();
+    } finally {
+      await s.cerrar();
+    }
+  });
+
+  test('a DOCX of 46 MB of markup is refused at once; a large one moves the progress while it is read', async (t) => {
+    const raiz = await mkdtemp(join(tmpdir(), 'morquil-docx-grandes-'));
+    const hinchado = join(raiz, 'cv-hinchado.docx');
+    const grande = join(raiz, 'cv-con-fotos.docx');
+    await writeFile(hinchado, await crearDocxHinchado(46));
+    await writeFile(grande, await crearDocx(undefined, { partes: { 'word/media/fotos.bin': bytesSinComprimir(40_000_000) } }));
+    const s = await abrirNavegador({ puente: true });
+    try {
+      await abrirImportacion(s.page, servidor.url);
+      await s.page.evaluate(() => {
+        const vistos = new Set();
+        globalThis.__progreso = vistos;
+        new MutationObserver(() => {
+          for (const p of document.querySelectorAll('p')) if (/^\d+%$/.test(p.textContent ?? '')) vistos.add(p.textContent);
+        }).observe(document.body, { subtree: true, childList: true, characterData: true });
+      });
+      const t0 = performance.now();
+      await s.page.getByLabel('Seleccionar DOCX o PDF').setInputFiles(hinchado);
+      await s.page.getByRole('alert').filter({ hasText: 'El documento contiene más de 200.000 caracteres de texto. Selecciona un CV más breve.' }).waitFor();
+      t.diagnostic(`46 MB of markup in a DOCX refused ${(performance.now() - t0).toFixed(0)} ms after it was picked`);
+      assert.deepEqual(await s.page.evaluate(() => [...globalThis.__progreso].filter((p) => parseInt(p, 10) > 20)), []);
+
+      await s.page.evaluate(() => globalThis.__progreso.clear());
+      const t1 = performance.now();
+      await s.page.getByLabel('Seleccionar DOCX o PDF').setInputFiles(grande);
+      await s.page.getByText('Extracción completada').waitFor({ timeout: 60_000 });
+      t.diagnostic(`a 40 MB DOCX read to the review in ${(performance.now() - t1).toFixed(0)} ms`);
+      const entre = await s.page.evaluate(() => [...globalThis.__progreso].map((p) => parseInt(p, 10)).filter((p) => p > 20 && p <= 70));
+      assert.ok(entre.length > 10, `progress seen: ${entre.join(' ')}`);
+    } finally {
+      await s.cerrar();
+      await rm(raiz, { recursive: true, force: true });
     }
   });
 
