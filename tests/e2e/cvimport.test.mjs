@@ -54,6 +54,23 @@ function recuentos(page) {
   );
 }
 
+/** Notes every percentage the bar shows; gives a function that reads those seen since the last read, as numbers. */
+async function vigilarProgreso(page) {
+  await page.evaluate(() => {
+    const vistos = new Set();
+    globalThis.__progreso = vistos;
+    new MutationObserver(() => {
+      for (const p of document.querySelectorAll('p')) if (/^\d+%$/.test(p.textContent ?? '')) vistos.add(p.textContent);
+    }).observe(document.body, { subtree: true, childList: true, characterData: true });
+  });
+  return () =>
+    page.evaluate(() => {
+      const vistos = [...globalThis.__progreso].map((p) => parseInt(p, 10));
+      globalThis.__progreso.clear();
+      return vistos;
+    });
+}
+
 function vigilarPeticiones(context, origen) {
   const fuera = [];
   context.on('request', (r) => {
@@ -130,25 +147,18 @@ describe('CV import in Chromium', () => {
     const s = await abrirNavegador({ puente: true });
     try {
       await abrirImportacion(s.page, servidor.url);
-      await s.page.evaluate(() => {
-        const vistos = new Set();
-        globalThis.__progreso = vistos;
-        new MutationObserver(() => {
-          for (const p of document.querySelectorAll('p')) if (/^\d+%$/.test(p.textContent ?? '')) vistos.add(p.textContent);
-        }).observe(document.body, { subtree: true, childList: true, characterData: true });
-      });
+      const progresoVisto = await vigilarProgreso(s.page);
       const t0 = performance.now();
       await s.page.getByLabel('Seleccionar DOCX o PDF').setInputFiles(hinchado);
       await s.page.getByRole('alert').filter({ hasText: 'El documento contiene más de 200.000 caracteres de texto. Selecciona un CV más breve.' }).waitFor();
       t.diagnostic(`46 MB of markup in a DOCX refused ${(performance.now() - t0).toFixed(0)} ms after it was picked`);
-      assert.deepEqual(await s.page.evaluate(() => [...globalThis.__progreso].filter((p) => parseInt(p, 10) > 20)), []);
+      assert.deepEqual((await progresoVisto()).filter((p) => p > 20), []);
 
-      await s.page.evaluate(() => globalThis.__progreso.clear());
       const t1 = performance.now();
       await s.page.getByLabel('Seleccionar DOCX o PDF').setInputFiles(grande);
       await s.page.getByText('Extracción completada').waitFor({ timeout: 60_000 });
       t.diagnostic(`a 40 MB DOCX read to the review in ${(performance.now() - t1).toFixed(0)} ms`);
-      const entre = await s.page.evaluate(() => [...globalThis.__progreso].map((p) => parseInt(p, 10)).filter((p) => p > 20 && p <= 70));
+      const entre = (await progresoVisto()).filter((p) => p > 20 && p <= 70);
       assert.ok(entre.length > 10, `progress seen: ${entre.join(' ')}`);
     } finally {
       await s.cerrar();
@@ -240,19 +250,13 @@ describe('CV import in Chromium', () => {
     s.page.on('worker', (w) => trabajadores.push(w.url()));
     try {
       await abrirImportacion(s.page, servidor.url);
-      await s.page.evaluate(() => {
-        const vistos = new Set();
-        globalThis.__progreso = vistos;
-        new MutationObserver(() => {
-          for (const p of document.querySelectorAll('p')) if (/^\d+%$/.test(p.textContent ?? '')) vistos.add(p.textContent);
-        }).observe(document.body, { subtree: true, childList: true, characterData: true });
-      });
+      const progresoVisto = await vigilarProgreso(s.page);
       const parar = await vigilarFotogramas(s.page);
       const perfil = await importar(s.page, 'cv-con-certificados.pdf', ruta);
       t.diagnostic(`longest gap between frames ${(await parar()).toFixed(0)} ms`);
       // the bytes are read off the page's thread: copied in there, they hold it for most of a second
       assert.ok(trabajadores.some((u) => /\/assets\/leerArchivo\.worker-[\w-]+\.js$/.test(u)), trabajadores.join(', '));
-      const progreso = await s.page.evaluate(() => [...globalThis.__progreso]);
+      const progreso = await progresoVisto();
       assert.ok(progreso.length > 30, `progress seen: ${progreso.join(' ')}`);
       assert.equal(perfil.informacionPersonal.correo, 'lucia.ortega@correo.example');
       assert.deepEqual(perfil.experienciaDocente.map((r) => r.entidad), ['Academia Norte']);
