@@ -63,7 +63,7 @@ export function bytesSinComprimir(bytes, semilla = 1) {
   const datos = Buffer.alloc(bytes);
   let s = semilla;
   for (let i = 0; i < bytes; i += 1) {
-    s = (s * 1103515245 + 12345) >>> 0;
+    s = (Math.imul(s, 1103515245) + 12345) >>> 0;
     datos[i] = s >>> 24;
   }
   return datos;

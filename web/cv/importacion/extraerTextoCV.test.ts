@@ -81,7 +81,7 @@ describe('extraerTextoCV', () => {
 
   it('moves the progress while the parts of a DOCX are unpacked', async () => {
     const foto = new Uint8Array(2_000_000);
-    for (let i = 0, s = 1; i < foto.length; i += 1) foto[i] = (s = (s * 1103515245 + 12345) >>> 0) >>> 24;
+    for (let i = 0, s = 1; i < foto.length; i += 1) foto[i] = (s = (Math.imul(s, 1103515245) + 12345) >>> 0) >>> 24;
     const bytes = await crearDocx(['Ana López'], { partes: { 'word/media/foto.bin': foto } });
     const progreso: number[] = [];
     await extraerTextoCV(archivoDe('cv.docx', bytes), (p) => progreso.push(p), { lectores: lectores([]) });
