@@ -14,9 +14,19 @@ import { picoProcesoWeb } from './procesoWeb.mjs';
 
 assert.ok(EXECUTABLE && existsSync(EXECUTABLE), 'MORQUIL_SELFTEST_EXE must name the test build');
 
-async function importar(host, nombre, bytes, seleccionados) {
+async function abrirPerfil(host) {
+  await esperarShell(host);
+  await abrirHerramienta(host, 'Centros y docencia', 'Perfil Docente');
+  await esperarTexto(host, 'Progreso del perfil');
+}
+
+async function abrirImportacion(host) {
   await enPagina(host, "pulsar('Importar CV'); return true");
   await esperarTexto(host, 'Selecciona tu currículum');
+}
+
+async function importar(host, nombre, bytes, seleccionados) {
+  await abrirImportacion(host);
   await elegirArchivo(host, 'Seleccionar DOCX o PDF', nombre, bytes);
   await esperar(
     host,
@@ -35,9 +45,7 @@ describe('CV import', () => {
   test('a generated PDF and a DOCX reach the stored profile', async () => {
     const host = await abrirHost(freshHome());
     try {
-      await esperarShell(host);
-      await abrirHerramienta(host, 'Centros y docencia', 'Perfil Docente');
-      await esperarTexto(host, 'Progreso del perfil');
+      await abrirPerfil(host);
 
       const trasPdf = await importar(host, 'cv.pdf', crearPdf(), 5);
       assert.equal(trasPdf.informacionPersonal.nombre, 'Lucía');
@@ -63,11 +71,8 @@ describe('CV import', () => {
     for (let i = 0; i < 4000; i += 1) largo.push(`• Tarea ${i} del centro ${(i * 7919) % 100000}`);
     const host = await abrirHost(freshHome());
     try {
-      await esperarShell(host);
-      await abrirHerramienta(host, 'Centros y docencia', 'Perfil Docente');
-      await esperarTexto(host, 'Progreso del perfil');
-      await enPagina(host, "pulsar('Importar CV'); return true");
-      await esperarTexto(host, 'Selecciona tu currículum');
+      await abrirPerfil(host);
+      await abrirImportacion(host);
       await elegirArchivo(host, 'Seleccionar DOCX o PDF', 'cv.docx', await crearDocx(largo));
       await esperarTexto(host, 'Clasificando la información detectada…');
       // A page held by the analysis would hold this press, and the wait below, as long as it runs.
@@ -89,11 +94,8 @@ describe('CV import', () => {
   test('entries at other centres or in other years all reach the review', async () => {
     const host = await abrirHost(freshHome());
     try {
-      await esperarShell(host);
-      await abrirHerramienta(host, 'Centros y docencia', 'Perfil Docente');
-      await esperarTexto(host, 'Progreso del perfil');
-      await enPagina(host, "pulsar('Importar CV'); return true");
-      await esperarTexto(host, 'Selecciona tu currículum');
+      await abrirPerfil(host);
+      await abrirImportacion(host);
       await elegirArchivo(host, 'Seleccionar DOCX o PDF', 'cv.docx', await crearDocx(LINEAS_DOCENCIA_REPETITIVA));
       await esperarTexto(host, 'Continuar con 902 seleccionados');
     } finally {
@@ -104,11 +106,8 @@ describe('CV import', () => {
   test('a DOCX of 46 MB of markup is refused at once; a large one moves the bar while it is read', async () => {
     const host = await abrirHost(freshHome());
     try {
-      await esperarShell(host);
-      await abrirHerramienta(host, 'Centros y docencia', 'Perfil Docente');
-      await esperarTexto(host, 'Progreso del perfil');
-      await enPagina(host, "pulsar('Importar CV'); return true");
-      await esperarTexto(host, 'Selecciona tu currículum');
+      await abrirPerfil(host);
+      await abrirImportacion(host);
       await enPagina(
         host,
         `window.__progreso = new Set();
