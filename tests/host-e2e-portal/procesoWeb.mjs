@@ -11,12 +11,17 @@ function estado(pid) {
   }
 }
 
-/** The largest resident size, in MiB, that the host's web processes have reached so far (VmHWM). */
-export function picoProcesoWeb(host) {
-  const picos = procesosConCasa(host.env.HOME)
+function medidaWeb(host, campo) {
+  const valores = procesosConCasa(host.env.HOME)
     .map(estado)
     .filter((s) => /^Name:\s*WebKitWebProces/m.test(s))
-    .map((s) => Number(/^VmHWM:\s*(\d+) kB/m.exec(s)?.[1] ?? 0));
-  if (picos.length === 0) throw new Error('no web process runs with this home');
-  return Math.max(...picos) / 1024;
+    .map((s) => Number(new RegExp(`^${campo}:\\s*(\\d+) kB`, 'm').exec(s)?.[1] ?? 0));
+  if (valores.length === 0) throw new Error('no web process runs with this home');
+  return Math.max(...valores) / 1024;
 }
+
+/** The largest resident size, in MiB, that the host's web processes have reached so far (VmHWM). */
+export const picoProcesoWeb = (host) => medidaWeb(host, 'VmHWM');
+
+/** The resident size, in MiB, of the host's largest web process now (VmRSS). */
+export const residenteProcesoWeb = (host) => medidaWeb(host, 'VmRSS');
