@@ -9,7 +9,7 @@ import { cp, mkdtemp, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { crearDocx, crearPdf, crearPdfConEscaneos } from './fixturasCV.mjs';
+import { LINEAS_DOCENCIA_REPETITIVA, bytesSinComprimir, crearDocx, crearDocxHinchado, crearPdf, crearPdfConEscaneos } from './fixturasCV.mjs';
 import { vigilarFotogramas } from './fotogramas.mjs';
 import { abrirNavegador, construirPagina, DIST, leerGuardado, servirDist } from './harness.mjs';
 
@@ -43,6 +43,32 @@ async function importar(page, nombre, archivo) {
   await page.getByRole('button', { name: 'Importar seleccionados' }).click();
   await page.getByRole('heading', { name: 'Importación completada' }).waitFor();
   return JSON.parse((await leerGuardado(page, 'morquil_perfil_docente')) ?? 'null');
+}
+
+/** The result's tiles, label → number. */
+function recuentos(page) {
+  return page.evaluate(() =>
+    Object.fromEntries(
+      [...document.querySelectorAll('.grid > div')].map((t) => [t.children[1]?.textContent, Number(t.children[0]?.textContent)]),
+    ),
+  );
+}
+
+/** Notes every percentage the bar shows; gives a function that reads those seen since the last read, as numbers. */
+async function vigilarProgreso(page) {
+  await page.evaluate(() => {
+    const vistos = new Set();
+    globalThis.__progreso = vistos;
+    new MutationObserver(() => {
+      for (const p of document.querySelectorAll('p')) if (/^\d+%$/.test(p.textContent ?? '')) vistos.add(p.textContent);
+    }).observe(document.body, { subtree: true, childList: true, characterData: true });
+  });
+  return () =>
+    page.evaluate(() => {
+      const vistos = [...globalThis.__progreso].map((p) => parseInt(p, 10));
+      globalThis.__progreso.clear();
+      return vistos;
+    });
 }
 
 function vigilarPeticiones(context, origen) {
@@ -81,10 +107,12 @@ describe('CV import in Chromium', () => {
       const lineas = ['Lucía Ortega Ruiz', 'Formación académica', 'Grado en Informática', 'Universidad de Sevilla', 'Idiomas', 'Francés B1'];
       await s.page.getByLabel('Seleccionar DOCX o PDF').setInputFiles({ name: 'cv.docx', mimeType: 'application/octet-stream', buffer: await crearDocx(lineas) });
       await s.page.getByText('Extracción completada').waitFor();
-      // personal data are never a duplicate: their block counts as selected, its fields start on "Conservar actual"
-      await s.page.getByRole('button', { name: 'Continuar con 3 seleccionados' }).click();
+      // the personal data keep every current value: their block stores nothing, so it is not
+      // selected and the result counts it omitted
+      await s.page.getByRole('button', { name: 'Continuar con 2 seleccionados' }).click();
       await s.page.getByRole('button', { name: 'Importar seleccionados' }).click();
       await s.page.getByRole('heading', { name: 'Importación completada' }).waitFor();
+      assert.deepEqual(await recuentos(s.page), { Añadidos: 2, Actualizados: 0, Omitidos: 1, 'Pendientes de revisión': 0 });
       const trasDocx = JSON.parse(await leerGuardado(s.page, 'morquil_perfil_docente'));
       assert.deepEqual(trasDocx.educacion.map((r) => [r.titulacion, r.centro]), [['Grado en Informática', 'Universidad de Sevilla']]);
       assert.deepEqual(trasDocx.idiomas.map((r) => r.idioma), ['Inglés', 'Francés']);
@@ -94,6 +122,47 @@ describe('CV import in Chromium', () => {
       assert.deepEqual(errores, []);
     } finally {
       await s.cerrar();
+    }
+  });
+
+  test('entries at other centres or in other years all reach the review', async () => {
+    const s = await abrirNavegador({ puente: true });
+    try {
+      await abrirImportacion(s.page, servidor.url);
+      const buffer = await crearDocx(LINEAS_DOCENCIA_REPETITIVA);
+      await s.page.getByLabel('Seleccionar DOCX o PDF').setInputFiles({ name: 'cv.docx', mimeType: 'application/octet-stream', buffer });
+      await s.page.getByText('Extracción completada').waitFor({ timeout: 60_000 });
+      await s.page.getByRole('button', { name: 'Continuar con 902 seleccionados' }).waitFor();
+    } finally {
+      await s.cerrar();
+    }
+  });
+
+  test('a DOCX of 46 MB of markup is refused at once; a large one moves the progress while it is read', async (t) => {
+    const raiz = await mkdtemp(join(tmpdir(), 'morquil-docx-grandes-'));
+    const hinchado = join(raiz, 'cv-hinchado.docx');
+    const grande = join(raiz, 'cv-con-fotos.docx');
+    await writeFile(hinchado, await crearDocxHinchado(46));
+    await writeFile(grande, await crearDocx(undefined, { partes: { 'word/media/fotos.bin': bytesSinComprimir(40_000_000) } }));
+    const s = await abrirNavegador({ puente: true });
+    try {
+      await abrirImportacion(s.page, servidor.url);
+      const progresoVisto = await vigilarProgreso(s.page);
+      const t0 = performance.now();
+      await s.page.getByLabel('Seleccionar DOCX o PDF').setInputFiles(hinchado);
+      await s.page.getByRole('alert').filter({ hasText: 'El documento contiene más de 200.000 caracteres de texto. Selecciona un CV más breve.' }).waitFor();
+      t.diagnostic(`46 MB of markup in a DOCX refused ${(performance.now() - t0).toFixed(0)} ms after it was picked`);
+      assert.deepEqual((await progresoVisto()).filter((p) => p > 20), []);
+
+      const t1 = performance.now();
+      await s.page.getByLabel('Seleccionar DOCX o PDF').setInputFiles(grande);
+      await s.page.getByText('Extracción completada').waitFor({ timeout: 60_000 });
+      t.diagnostic(`a 40 MB DOCX read to the review in ${(performance.now() - t1).toFixed(0)} ms`);
+      const entre = (await progresoVisto()).filter((p) => p > 20 && p <= 70);
+      assert.ok(entre.length > 10, `progress seen: ${entre.join(' ')}`);
+    } finally {
+      await s.cerrar();
+      await rm(raiz, { recursive: true, force: true });
     }
   });
 
@@ -181,19 +250,13 @@ describe('CV import in Chromium', () => {
     s.page.on('worker', (w) => trabajadores.push(w.url()));
     try {
       await abrirImportacion(s.page, servidor.url);
-      await s.page.evaluate(() => {
-        const vistos = new Set();
-        globalThis.__progreso = vistos;
-        new MutationObserver(() => {
-          for (const p of document.querySelectorAll('p')) if (/^\d+%$/.test(p.textContent ?? '')) vistos.add(p.textContent);
-        }).observe(document.body, { subtree: true, childList: true, characterData: true });
-      });
+      const progresoVisto = await vigilarProgreso(s.page);
       const parar = await vigilarFotogramas(s.page);
       const perfil = await importar(s.page, 'cv-con-certificados.pdf', ruta);
       t.diagnostic(`longest gap between frames ${(await parar()).toFixed(0)} ms`);
       // the bytes are read off the page's thread: copied in there, they hold it for most of a second
       assert.ok(trabajadores.some((u) => /\/assets\/leerArchivo\.worker-[\w-]+\.js$/.test(u)), trabajadores.join(', '));
-      const progreso = await s.page.evaluate(() => [...globalThis.__progreso]);
+      const progreso = await progresoVisto();
       assert.ok(progreso.length > 30, `progress seen: ${progreso.join(' ')}`);
       assert.equal(perfil.informacionPersonal.correo, 'lucia.ortega@correo.example');
       assert.deepEqual(perfil.experienciaDocente.map((r) => r.entidad), ['Academia Norte']);

@@ -38,7 +38,8 @@ const TIPOS = `<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schema
 const RELACIONES = `<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>`;
 const escapar = (t) => t.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 
-export async function crearDocx(lineas = LINEAS_CV) {
+/** A DOCX of one paragraph per line; `partes` adds further parts by name (a photo, say). */
+export async function crearDocx(lineas = LINEAS_CV, { partes = {} } = {}) {
   const zip = new JSZip();
   zip.file('[Content_Types].xml', TIPOS);
   zip.file('_rels/.rels', RELACIONES);
@@ -47,8 +48,40 @@ export async function crearDocx(lineas = LINEAS_CV) {
     'word/document.xml',
     `<?xml version="1.0" encoding="UTF-8"?><w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>${cuerpo}</w:body></w:document>`,
   );
+  for (const [nombre, contenido] of Object.entries(partes)) zip.file(nombre, contenido);
   return zip.generateAsync({ type: 'nodebuffer', compression: 'DEFLATE' });
 }
+
+/** A DOCX of a few hundred KB whose document part inflates to about `megas` MB of markup. */
+export function crearDocxHinchado(megas = 46) {
+  const parrafo = 'Docente de soldadura en el Centro Integrado de Formación Profesional. ';
+  return crearDocx(Array.from({ length: Math.ceil((megas * 1e6) / (parrafo.length + 60)) }, () => parrafo));
+}
+
+/** `bytes` that deflate does not shrink, as the photos of a CV. */
+export function bytesSinComprimir(bytes, semilla = 1) {
+  const datos = Buffer.alloc(bytes);
+  let s = semilla;
+  for (let i = 0; i < bytes; i += 1) {
+    s = (Math.imul(s, 1103515245) + 12345) >>> 0;
+    datos[i] = s >>> 24;
+  }
+  return datos;
+}
+
+/** 900 courses of one trade at seven centres over twenty years, and two entries at two centres in the same years. */
+export const LINEAS_DOCENCIA_REPETITIVA = [
+  'Experiencia docente',
+  'Profesor | Academia Sol',
+  '2015 - 2018',
+  'Tutor | Colegio Luna',
+  '2015 - 2018',
+  ...Array.from({ length: 900 }, (_, n) => [
+    `Docente del curso número ${n + 1} de Soldadura`,
+    `Centro Integrado ${(n % 7) + 1}`,
+    `${2000 + (n % 20)} - ${2001 + (n % 20)}`,
+  ]).flat(),
+];
 
 // A JPEG as a scanner writes it, as far as a PDF reader that only takes the text sees: the
 // markers that give its size, then `bytes` of entropy-coded data (never 0xFF, so no marker).

@@ -143,7 +143,7 @@ export function ImportarCV({ perfil, onImportar, onCancelar, lectores, analizar 
     );
   }
 
-  const seleccionados = resultado ? bloquesSeleccionados(resultado.bloques) : 0;
+  const seleccionados = resultado ? bloquesSeleccionados(resultado.bloques, perfil) : 0;
   return (
     <div className="space-y-6">
       <Tarjeta className="rounded-2xl border border-slate-200 bg-white shadow-sm">

@@ -200,9 +200,30 @@ describe('experiencia', () => {
     expect(b?.datos).toMatchObject(campos);
   });
 
-  it('drops a later entry whose key overlaps 0.65 with an earlier one, dates included', () => {
-    const texto = cv('Experiencia docente', 'Academia', 'Profesor', '2015 - 2018', 'Colegio', 'Tutor', '2015 - 2018');
-    expect(deCategoria(texto, 'docencia').map((b) => b.datos.entidad)).toEqual(['Academia']);
+  it.each([
+    // the keys share four words of six (0.67): only the centres tell the two apart
+    ['two centres in the same years', ['Experiencia docente', 'Academia', 'Profesor', '2015 - 2018', 'Colegio', 'Tutor', '2015 - 2018'], 'docencia', 2],
+    ['one centre in other years', ['Experiencia docente', 'Profesor | Academia Sol', '2015 - 2018', 'Profesor | Academia Sol', '2019 - 2020'], 'docencia', 2],
+    [
+      'two courses of one centre in the same years',
+      ['Experiencia docente', 'Docente del curso número 1 de Soldadura | Centro Integrado Sur', '2015 - 2018', 'Docente del curso número 2 de Soldadura | Centro Integrado Sur', '2015 - 2018'],
+      'docencia',
+      2,
+    ],
+    ['two trainings of one entity in one year', ['Formación complementaria', 'Curso de Moodle', 'SEPE', '2020', 'Curso de Excel', 'SEPE', '2020'], 'especializacion', 2],
+    ['an entry repeated in the same words', ['Experiencia laboral', 'Técnico | Empresa Sur', '2018 - 2020', '• Redes', 'Técnico | Empresa Sur', '2018 - 2020'], 'laboral', 1],
+    ['an entry repeated with a shorter position', ['Experiencia docente', 'Profesor de FP | Academia Norte', '2018 - 2020', '• Clases', 'Profesor | Academia Norte', '2018 - 2020'], 'docencia', 1],
+    ['a language read twice', ['Idiomas', 'Inglés B2', 'Inglés: C1'], 'idiomas', 1],
+  ])('near-duplicates: %s', (_, lineas, categoria, quedan) => {
+    expect(deCategoria(cv(...lineas), categoria)).toHaveLength(quedan);
+  });
+
+  it('keeps every one of 900 teaching entries that differ in course, centre or years', () => {
+    const entradas = Array.from({ length: 900 }, (_, n) => [
+      `Docente del curso número ${n + 1} de Soldadura | Centro Integrado ${(n % 7) + 1}`,
+      `${2000 + (n % 20)} - ${2001 + (n % 20)}`,
+    ]).flat();
+    expect(deCategoria(cv('Experiencia docente', ...entradas), 'docencia')).toHaveLength(900);
   });
 });
 

@@ -12,7 +12,14 @@ import {
 import { dividirEntradas } from './entradasCV';
 import { errorLimite } from './errorExtraccion';
 import { ADVERTENCIA_DUDOSOS } from './texts';
-import { dividirSeccionesCV, palabrasComparacion, prepararTextoCV, similitudConjuntos, similitudPosible } from './textoCV';
+import {
+  dividirSeccionesCV,
+  normalizarComparacion,
+  palabrasComparacion,
+  prepararTextoCV,
+  similitudConjuntos,
+  similitudPosible,
+} from './textoCV';
 import type { ArchivoCV, BloqueImportacionCV, ResultadoImportacionCV } from './tiposImportacion';
 
 // Reads a CV's text into import blocks with fixed heuristics. Nothing here fails on odd text:
@@ -57,18 +64,52 @@ function claveCasiDuplicado(p: Propuesta): string {
   return [p.categoria, nombre, puesto, p.datos.fechaInicio ?? '', p.datos.fechaFin ?? ''].join(' ');
 }
 
+/**
+ * What a block must share with an earlier one to be read as its repeat: the category, the company,
+ * centre or entity it names, and its dates. Two entries at two centres, or in other years, are two
+ * entries however alike their words.
+ */
+function grupoCasiDuplicado(p: Propuesta): string {
+  const entidad = normalizarComparacion(primerTexto(p.datos, ['empresa', 'entidad', 'centro']));
+  return [p.categoria, entidad, p.datos.fechaInicio ?? '', p.datos.fechaFin ?? ''].join('\u0000');
+}
+
+/** The words a block names besides its entity and dates: its name or title and its position. */
+function palabrasNombradas(p: Propuesta): Set<string> {
+  return palabrasComparacion(
+    `${primerTexto(p.datos, ['idioma', 'nombre', 'titulo'])} ${primerTexto(p.datos, ['puesto', 'titulacion'])}`,
+  );
+}
+
+const contenidas = (a: ReadonlySet<string>, b: ReadonlySet<string>): boolean => [...a].every((p) => b.has(p));
+
 const UMBRAL_CASI = 0.65;
 
-/** Drops a block that overlaps by 0.65 or more with any earlier one of its category, kept or not. */
+interface FormaCasi {
+  readonly clave: Set<string>;
+  readonly nombradas: Set<string>;
+}
+
+/**
+ * Drops a block that repeats an earlier one, kept or not: the same category, entity and dates, a
+ * key overlap of 0.65 or more, and a name and position that add no word to the earlier one's or
+ * hold all of its words ("Excel" and "Excel avanzado"; not the courses 1 and 2 of one centre).
+ */
 export function quitarCasiDuplicados<T extends Propuesta>(bloques: readonly T[]): T[] {
-  const anteriores = new Map<string, Set<string>[]>();
+  const anteriores = new Map<string, FormaCasi[]>();
   return bloques.filter((b) => {
-    const clave = palabrasComparacion(claveCasiDuplicado(b));
-    let mismas = anteriores.get(b.categoria);
-    if (!mismas) anteriores.set(b.categoria, (mismas = []));
+    const forma = { clave: palabrasComparacion(claveCasiDuplicado(b)), nombradas: palabrasNombradas(b) };
+    const grupo = grupoCasiDuplicado(b);
+    let mismas = anteriores.get(grupo);
+    if (!mismas) anteriores.set(grupo, (mismas = []));
     // each comparison walks the smaller key only, and keys of very different sizes are not walked
-    const repetido = mismas.some((a) => similitudPosible(a, clave) >= UMBRAL_CASI && similitudConjuntos(a, clave) >= UMBRAL_CASI);
-    mismas.push(clave);
+    const repetido = mismas.some(
+      (a) =>
+        similitudPosible(a.clave, forma.clave) >= UMBRAL_CASI &&
+        similitudConjuntos(a.clave, forma.clave) >= UMBRAL_CASI &&
+        (contenidas(a.nombradas, forma.nombradas) || contenidas(forma.nombradas, a.nombradas)),
+    );
+    mismas.push(forma);
     return !repetido;
   });
 }

@@ -1,8 +1,11 @@
 import { ErrorExtraccionCV } from './errorExtraccion';
 import { extraerTextoCV, LIMITE_PAGINAS, LIMITE_TAMANO, LIMITE_TEXTO, type LectoresCV } from './extraerTextoCV';
-import { archivoDe, crearDocx } from './testing/fixturasCV';
+import JSZip from 'jszip';
+import mammoth from 'mammoth';
+import { archivoDe, crearDocx, declararTamano } from './testing/fixturasCV';
 import { leerTextoDocx } from './leerDocx.texto.worker';
 import type { ElementoTextoPdf } from './leerPdf';
+import { partesDeclaradas } from './partesDeclaradas';
 import { ERRORES_EXTRACCION, ERRORES_LIMITE } from './texts';
 import { vigilar } from './vigilancia';
 
@@ -13,7 +16,7 @@ const linea = (str: string): ElementoTextoPdf => ({ str, hasEOL: true });
 
 function lectores(paginas: readonly (readonly ElementoTextoPdf[])[], cerrado: string[] = []): LectoresCV {
   return {
-    docx: (bytes) => leerTextoDocx(bytes),
+    docx: (bytes, _senal, alProgreso) => leerTextoDocx(bytes, undefined, alProgreso),
     abrirPdf: async () => ({
       paginas: paginas.length,
       elementos: async (n) => paginas[n - 1] ?? [],
@@ -50,7 +53,8 @@ describe('extraerTextoCV', () => {
     expect(r.advertencias.length).toBeGreaterThan(0);
     expect(r.advertencias.join(' ')).toContain('Inexistente');
     expect(r.archivo).toEqual({ nombre: 'cv.DOCX', tipo: 'DOCX', tamano: bytes.length });
-    expect(progreso).toEqual([10, 20, 75]);
+    // the unpacking of its three parts moves the bar on to 70
+    expect([...progreso.slice(0, 2), ...progreso.slice(-2)]).toEqual([10, 20, 70, 75]);
   });
 
   it('passes on the DOCX reader failure and refuses a DOCX without text', async () => {
@@ -63,12 +67,30 @@ describe('extraerTextoCV', () => {
     expect(basura.tipo).toBeUndefined();
   });
 
-  it('stops a DOCX whose parts inflate past the limit', async () => {
-    const bytes = await crearDocx(['a'.repeat(200_000)]);
-    const e = await fallo(leerTextoDocx(bytes.buffer as ArrayBuffer, 100_000));
-    expect(e).toEqual({ tipo: 'limite_superado', message: ERRORES_LIMITE.descomprimido });
+  it('refuses at once a DOCX whose markup could not hold a CV within the text bound', async () => {
+    // 420,000 paragraphs of one word: some 30 MB of markup in a package of a few hundred KB
+    const bytes = await crearDocx(Array.from({ length: 420_000 }, () => 'Soldadura'));
+    const desempaquetar = vi.spyOn(JSZip, 'loadAsync');
+    const progreso: number[] = [];
+    const e = await fallo(extraerTextoCV(archivoDe('cv.docx', bytes), (p) => progreso.push(p), { lectores: lectores([]) }));
+    expect(e).toEqual({ tipo: 'limite_superado', message: ERRORES_LIMITE.texto });
+    expect(progreso).toEqual([10, 20]);
+    expect(desempaquetar).not.toHaveBeenCalled();
+    desempaquetar.mockRestore();
   });
 
+  it('moves the progress while the parts of a DOCX are unpacked', async () => {
+    const foto = new Uint8Array(2_000_000);
+    for (let i = 0, s = 1; i < foto.length; i += 1) foto[i] = (s = (Math.imul(s, 1103515245) + 12345) >>> 0) >>> 24;
+    const bytes = await crearDocx(['Ana López'], { partes: { 'word/media/foto.bin': foto } });
+    const progreso: number[] = [];
+    await extraerTextoCV(archivoDe('cv.docx', bytes), (p) => progreso.push(p), { lectores: lectores([]) });
+    const durante = progreso.slice(2, -1);
+    expect(progreso.slice(0, 2)).toEqual([10, 20]);
+    expect(progreso.at(-1)).toBe(75);
+    expect(durante.length).toBeGreaterThan(10);
+    expect(durante.every((p, i) => p > (durante[i - 1] ?? 20) && p <= 70)).toBe(true);
+  });
   it('joins PDF pages with a blank line, one line per text item, and reports each page', async () => {
     const paginas = Array.from({ length: 5 }, (_, i) => [linea(`Página ${i + 1}`), { str: 'Ana', hasEOL: false }, linea('López')]);
     const progreso: number[] = [];
@@ -97,6 +119,34 @@ describe('extraerTextoCV', () => {
       tipo: 'limite_superado',
       message: ERRORES_LIMITE.tamano,
     });
+  });
+});
+
+describe('DOCX package bounds', () => {
+  const limites = { descomprimido: 100_000, xml: 50_000 };
+  const texto = () => crearDocx(['a'.repeat(60_000)]);
+  const conFoto = () => crearDocx(['a'], { partes: { 'word/media/foto.png': new Uint8Array(120_000) } });
+  it.each([
+    ['declares more markup than its bound', texto, 'texto', false],
+    ['declares more than the bound of all parts', conFoto, 'descomprimido', false],
+    ['declares a small markup part that inflates past its bound', async () => declararTamano(await texto(), 'word/document.xml', 10), 'texto', true],
+    ['declares a small image that inflates past the bound of all parts', async () => declararTamano(await conFoto(), 'word/media/foto.png', 10), 'descomprimido', true],
+  ] as const)('refuses a package that %s before its text is read', async (_, crear, limite, desempaquetado) => {
+    const bytes = await crear();
+    const desempaquetar = vi.spyOn(JSZip, 'loadAsync');
+    const leer = vi.spyOn(mammoth, 'extractRawText');
+    expect(await fallo(leerTextoDocx(bytes.buffer, limites))).toEqual({ tipo: 'limite_superado', message: ERRORES_LIMITE[limite] });
+    expect(desempaquetar).toHaveBeenCalledTimes(desempaquetado ? 1 : 0);
+    expect(leer).not.toHaveBeenCalled();
+    vi.restoreAllMocks();
+  });
+
+  it('reads the parts a package declares without inflating them', async () => {
+    const bytes = await crearDocx(['Ana'], { partes: { 'word/media/foto.png': new Uint8Array(5000) } });
+    const partes = partesDeclaradas(declararTamano(bytes, 'word/media/foto.png', 7));
+    expect(partes.map((p) => p.nombre).sort()).toEqual(['[Content_Types].xml', '_rels/.rels', 'word/document.xml', 'word/media/foto.png']);
+    expect(partes.find((p) => p.nombre === 'word/media/foto.png')?.tamano).toBe(7);
+    expect(() => partesDeclaradas(new TextEncoder().encode('no es un zip'))).toThrow();
   });
 });
 

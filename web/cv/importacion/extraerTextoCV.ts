@@ -22,7 +22,8 @@ export interface ArchivoElegido {
 export interface LectoresCV {
   /** The file's bytes; without it, the file's own `arrayBuffer`. */
   bytes?(archivo: ArchivoElegido, senal?: AbortSignal): Promise<ArrayBuffer>;
-  docx(bytes: ArrayBuffer, senal?: AbortSignal): Promise<TextoDocx>;
+  /** `alProgreso` receives the share of the package unpacked, from 0 to 1. */
+  docx(bytes: ArrayBuffer, senal?: AbortSignal, alProgreso?: (fraccion: number) => void): Promise<TextoDocx>;
   abrirPdf: AbrirPdf;
 }
 
@@ -32,9 +33,9 @@ const lectoresDePagina: LectoresCV = {
     const { leerArchivoEnSegundoPlano } = await import('./leerArchivo');
     return leerArchivoEnSegundoPlano(archivo, senal);
   },
-  async docx(bytes, senal) {
+  async docx(bytes, senal, alProgreso) {
     const { leerDocxEnSegundoPlano } = await import('./leerDocx');
-    return leerDocxEnSegundoPlano(bytes, senal);
+    return leerDocxEnSegundoPlano(bytes, senal, alProgreso);
   },
   async abrirPdf(bytes, senal) {
     const { abrirPdfEnSegundoPlano } = await import('./leerPdf');
@@ -96,7 +97,13 @@ export async function extraerTextoCV(
   let texto: string;
   let advertencias: readonly string[] = [];
   if (tipo === 'docx') {
-    ({ texto, advertencias } = await lectores.docx(bytes, senal));
+    // the unpacking moves the bar from 20 to 70; the reading of the text that follows gives none
+    let hasta = 20;
+    const alDesempaquetar = (fraccion: number) => {
+      const p = 20 + Math.round(fraccion * 50);
+      if (p > hasta) alProgreso((hasta = p));
+    };
+    ({ texto, advertencias } = await lectores.docx(bytes, senal, alDesempaquetar));
     if (texto.length > LIMITE_TEXTO) throw errorLimite('texto');
   } else {
     texto = await textoPdf(bytes, lectores, alProgreso, senal);

@@ -7,6 +7,7 @@ import {
   marcarCategoria,
   marcarDuplicados,
 } from './fusionImportacionCV';
+import { analizarCV } from './analizarCV';
 import type { BloqueImportacionCV, CategoriaImportacion, DatosImportados } from './tiposImportacion';
 
 function congelar<T>(valor: T): T {
@@ -70,9 +71,9 @@ describe('marcarDuplicados', () => {
       ['', 'anadir'],
     ]);
     expect(marcado.bloques[3]?.decisiones).toEqual({ nombre: 'conservar', apellidos: 'sustituir', correo: 'conservar', telefono: 'sustituir' });
-    expect(bloquesSeleccionados(marcado.bloques)).toBe(2);
+    expect(bloquesSeleccionados(marcado.bloques, perfil)).toBe(2);
     const soloRepetidos = marcarDuplicados({ ...resultado, bloques: resultado.bloques.slice(0, 2) }, perfil);
-    expect(bloquesSeleccionados(soloRepetidos.bloques)).toBe(0);
+    expect(bloquesSeleccionados(soloRepetidos.bloques, perfil)).toBe(0);
   });
 
   it('a changed category searches its own list again and keeps data and choices', () => {
@@ -116,7 +117,8 @@ describe('fusionarImportacion', () => {
     const [marcado] = marcarDuplicados({ archivo: {}, advertencias: [], bloques: [bloque('informacion', datos, { dudoso: true })] }, perfil).bloques;
     const { perfil: nuevo, resumen } = fusionarImportacion(perfil, congelar([marcado as BloqueImportacionCV, bloque('informacion', { telefono: '611' }, { dudoso: true })]), 1000);
     expect(nuevo.informacionPersonal).toMatchObject({ nombre: 'Ana', apellidos: 'López', correo: 'ana@antes.es', telefono: '600111222' });
-    expect(resumen).toEqual({ anadidos: 0, actualizados: 2, omitidos: 3, pendientes: 2 });
+    // the second block's phone meets the first one's, kept: that block stores nothing
+    expect(resumen).toEqual({ anadidos: 0, actualizados: 1, omitidos: 1, pendientes: 1 });
     expect(nuevo.pendientesRevisionImportacion).toEqual([
       { id: 'pendiente_1000_informacion', categoria: 'informacion', campos: ['nombre', 'apellidos', 'correo', 'telefono'] },
     ]);
@@ -146,6 +148,51 @@ describe('fusionarImportacion', () => {
     expect(b.accion).toBe('anadir');
     const { perfil: nuevo } = fusionarImportacion(perfil, congelar([b]));
     expect(nuevo.educacion[0]).toMatchObject({ empresa: 'Ventas Norte', puesto: 'Comercial', titulacion: 'Grado', _revisionPendiente: false });
+  });
+});
+
+describe('counts of an import and of the same CV imported again', () => {
+  const texto = [
+    'Lucía Ortega Ruiz',
+    'lucia@correo.example',
+    'Experiencia docente',
+    'Formadora | Academia Norte',
+    '2018 - Actualidad',
+    'Idiomas',
+    'Inglés B2',
+    'Francés B1',
+    'Habilidades',
+    'Trabajo en equipo, Moodle, Excel',
+  ].join('\n');
+  const revisar = (perfil: PerfilDocente) => marcarDuplicados(analizarCV(texto), perfil).bloques;
+  const resumenes = (perfil: PerfilDocente, bloques: readonly BloqueImportacionCV[]) => {
+    const fusion = fusionarImportacion(perfil, bloques);
+    return { seleccionados: bloquesSeleccionados(bloques, perfil), ...fusion };
+  };
+
+  it('the selected blocks are the added and updated ones, and every block is counted once', () => {
+    // the profile holds the name and the address already: the personal data bring nothing new
+    const perfil = congelar(normalizarPerfil({ informacionPersonal: { nombre: 'Lucía', apellidos: 'Ortega Ruiz', correo: 'lucia@correo.example' } }));
+    const bloques = revisar(perfil).map((b) => (b.datos.nombre === 'Excel' || b.datos.idioma === 'Francés' ? { ...b, incluido: false } : b));
+    expect(bloques).toHaveLength(7);
+    const primera = resumenes(perfil, bloques);
+    expect(primera.seleccionados).toBe(4);
+    expect(primera.resumen).toEqual({ anadidos: 4, actualizados: 0, omitidos: 3, pendientes: 0 });
+
+    const otraVez = resumenes(primera.perfil, revisar(primera.perfil));
+    expect(otraVez.seleccionados).toBe(2);
+    expect(otraVez.resumen).toEqual({ anadidos: 2, actualizados: 0, omitidos: 5, pendientes: 0 });
+    const terceraVez = resumenes(otraVez.perfil, revisar(otraVez.perfil));
+    expect(terceraVez.seleccionados).toBe(0);
+    expect(terceraVez.resumen).toEqual({ anadidos: 0, actualizados: 0, omitidos: 7, pendientes: 0 });
+    expect(terceraVez.perfil).toEqual(otraVez.perfil);
+  });
+
+  it('personal data that take one field count as one updated block, and as pending when doubtful', () => {
+    const perfil = congelar(normalizarPerfil({ informacionPersonal: { nombre: 'Lucía', correo: 'otra@correo.example' } }));
+    const [info] = revisar(perfil);
+    const bloques = [{ ...info, dudoso: true } as BloqueImportacionCV];
+    expect(resumenes(perfil, bloques)).toMatchObject({ seleccionados: 1, resumen: { anadidos: 0, actualizados: 1, omitidos: 0, pendientes: 1 } });
   });
 });
 

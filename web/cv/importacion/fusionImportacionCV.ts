@@ -146,6 +146,12 @@ export function fusionarCampos(
   return { actualizado, cambios, omitidos };
 }
 
+/**
+ * The merge's counts, in blocks: each block is one of added, updated (a record replaced, or an
+ * object section with at least one field taken) or omitted (nothing of it stored), so the first two
+ * make the blocks selected in the review and the three make all the blocks. Pending counts the
+ * doubtful blocks of which something was stored.
+ */
 export interface ResumenImportacion {
   readonly anadidos: number;
   readonly actualizados: number;
@@ -153,9 +159,38 @@ export interface ResumenImportacion {
   readonly pendientes: number;
 }
 
-/** Included blocks that the merge will take: what the continue button and the confirmation count. */
-export function bloquesSeleccionados(bloques: readonly BloqueImportacionCV[]): number {
-  return bloques.filter((b) => b.incluido && b.accion !== 'omitir' && b.accion !== 'conservar').length;
+const seOmite = (b: BloqueImportacionCV): boolean => !b.incluido || b.accion === 'omitir' || b.accion === 'conservar';
+
+/** The fields of an object section that a block would take: those its card shows. */
+function fusionObjeto(
+  perfil: PerfilDocente,
+  bloque: BloqueImportacionCV,
+): FusionCampos & { readonly miembro: ObjetoPerfil; readonly mostrados: readonly string[] } {
+  const miembro = claveSeccion[bloque.categoria] as ObjetoPerfil;
+  const mostrados = camposRevision(bloque.categoria).map((c) => c.nombre);
+  return { miembro, mostrados, ...fusionarCampos(perfil[miembro], bloque.datos, bloque.decisiones, mostrados) };
+}
+
+/**
+ * Blocks of which the merge will store something: what the continue button and the confirmation
+ * count. A personal-data block whose every field keeps the current value stores nothing; object
+ * sections are followed as the merge changes them, block after block.
+ */
+export function bloquesSeleccionados(bloques: readonly BloqueImportacionCV[], perfilActual: PerfilDocente): number {
+  let perfil = perfilActual;
+  let cuenta = 0;
+  for (const bloque of bloques) {
+    if (seOmite(bloque)) continue;
+    if (listaDeCategoria(bloque.categoria)) {
+      cuenta += 1;
+      continue;
+    }
+    const fusion = fusionObjeto(perfil, bloque);
+    if (fusion.cambios === 0) continue;
+    perfil = { ...perfil, [fusion.miembro]: fusion.actualizado };
+    cuenta += 1;
+  }
+  return cuenta;
 }
 
 /** "pendiente_", the time and the category; a later millisecond when that id is taken in this pass. */
@@ -174,36 +209,37 @@ export function fusionarImportacion(
   let perfil = normalizarPerfil(perfilActual);
   const resumen = { anadidos: 0, actualizados: 0, omitidos: 0, pendientes: 0 };
   for (const bloque of bloques) {
-    if (!bloque.incluido || bloque.accion === 'omitir' || bloque.accion === 'conservar') {
+    if (seOmite(bloque)) {
       resumen.omitidos += 1;
       continue;
     }
-    if (bloque.dudoso) resumen.pendientes += 1;
     const lista = listaDeCategoria(bloque.categoria);
     if (!lista) {
-      const miembro = claveSeccion[bloque.categoria] as ObjetoPerfil;
-      const mostrados = camposRevision(bloque.categoria).map((c) => c.nombre);
-      const fusion = fusionarCampos(perfil[miembro], bloque.datos, bloque.decisiones, mostrados);
+      const fusion = fusionObjeto(perfil, bloque);
+      if (fusion.cambios === 0) {
+        resumen.omitidos += 1;
+        continue;
+      }
       const pendientes = perfil.pendientesRevisionImportacion;
-      const pendiente: PendienteRevision[] =
-        bloque.dudoso && fusion.cambios > 0
-          ? [
-              {
-                id: idPendiente(pendientes, ahora, bloque.categoria),
-                categoria: bloque.categoria,
-                campos: Object.keys(bloque.datos).filter((c) => mostrados.includes(c)),
-              },
-            ]
-          : [];
+      const pendiente: PendienteRevision[] = bloque.dudoso
+        ? [
+            {
+              id: idPendiente(pendientes, ahora, bloque.categoria),
+              categoria: bloque.categoria,
+              campos: Object.keys(bloque.datos).filter((c) => fusion.mostrados.includes(c)),
+            },
+          ]
+        : [];
       perfil = {
         ...perfil,
-        [miembro]: fusion.actualizado,
+        [fusion.miembro]: fusion.actualizado,
         pendientesRevisionImportacion: [...pendientes, ...pendiente],
       };
-      resumen.actualizados += fusion.cambios;
-      resumen.omitidos += fusion.omitidos;
+      resumen.actualizados += 1;
+      if (bloque.dudoso) resumen.pendientes += 1;
       continue;
     }
+    if (bloque.dudoso) resumen.pendientes += 1;
     const duplicado = buscarDuplicado(perfil, bloque.categoria, bloque.datos);
     if (duplicado && bloque.accion === 'sustituir') {
       perfil = guardarRegistro(perfil, lista, { ...duplicado, ...bloque.datos, id: duplicado.id, _revisionPendiente: bloque.dudoso });

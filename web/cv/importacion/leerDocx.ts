@@ -9,6 +9,11 @@ const pedir = trabajadorCompartido<PeticionDocx, TextoDocx>(
   () => new Worker(new URL('./leerDocx.worker.ts', import.meta.url), { type: 'module' }),
 );
 
-export function leerDocxEnSegundoPlano(bytes: ArrayBuffer, senal?: AbortSignal, limiteMs?: number): Promise<TextoDocx> {
-  return pedir({ bytes }, { transferir: [bytes], senal, limiteMs });
+export function leerDocxEnSegundoPlano(
+  bytes: ArrayBuffer,
+  senal?: AbortSignal,
+  alProgreso?: (fraccion: number) => void,
+  limiteMs?: number,
+): Promise<TextoDocx> {
+  return pedir({ bytes }, { transferir: [bytes], senal, limiteMs, alProgreso });
 }

@@ -6,9 +6,11 @@ import { errorCancelado, vigilar } from './vigilancia';
 // each waiting in line until the one before it has ended, so that an answer always belongs to the
 // request it follows; every request is guarded by the readers' time-out and the import's abort
 // signal. A worker answers with the finished result, or with its failure as text, marked when a
-// bound was passed so the page shows it as such.
+// bound was passed so the page shows it as such; before that it may tell how far it has gone.
 
 export type RespuestaTrabajador<T> = { ok: true; resultado: T } | { ok: false; causa: string; limite: boolean };
+/** A share of the work done, from 0 to 1, sent any number of times before the answer. */
+export type AvanceTrabajador = { progreso: number };
 
 export function respuestaFallida(error: unknown): RespuestaTrabajador<never> {
   const causa = error instanceof Error ? error.message : String(error);
@@ -16,10 +18,12 @@ export function respuestaFallida(error: unknown): RespuestaTrabajador<never> {
 }
 
 /** The worker's next answer; a worker that breaks or sends what cannot be read fails as the reader. */
-function esperarRespuesta<T>(trabajador: Worker, alBien: () => void): Promise<T> {
+function esperarRespuesta<T>(trabajador: Worker, alBien: () => void, alProgreso?: (fraccion: number) => void): Promise<T> {
   return new Promise<T>((resolver, rechazar) => {
-    trabajador.onmessage = ({ data }: MessageEvent<RespuestaTrabajador<T>>) => {
-      if (data.ok) {
+    trabajador.onmessage = ({ data }: MessageEvent<RespuestaTrabajador<T> | AvanceTrabajador>) => {
+      if ('progreso' in data) {
+        alProgreso?.(data.progreso);
+      } else if (data.ok) {
         alBien();
         resolver(data.resultado);
       } else {
@@ -40,6 +44,7 @@ export interface OpcionesPeticion {
   readonly transferir?: Transferable[];
   readonly senal?: AbortSignal;
   readonly limiteMs?: number;
+  readonly alProgreso?: (fraccion: number) => void;
 }
 
 /**
@@ -52,7 +57,7 @@ export function trabajadorCompartido<P, T>(crear: () => Worker): PedirATrabajado
   let compartido: Worker | null = null;
   let anterior: Promise<unknown> = Promise.resolve();
 
-  const atender = async (peticion: P, { transferir = [], senal, limiteMs }: OpcionesPeticion): Promise<T> => {
+  const atender = async (peticion: P, { transferir = [], senal, limiteMs, alProgreso }: OpcionesPeticion): Promise<T> => {
     if (senal?.aborted) throw errorCancelado();
     const trabajador = (compartido ??= crear());
     let bien = false;
@@ -66,9 +71,13 @@ export function trabajadorCompartido<P, T>(crear: () => Worker): PedirATrabajado
       senal,
       limiteMs,
     );
-    const respuesta = esperarRespuesta<T>(trabajador, () => {
-      bien = true;
-    });
+    const respuesta = esperarRespuesta<T>(
+      trabajador,
+      () => {
+        bien = true;
+      },
+      alProgreso,
+    );
     try {
       trabajador.postMessage(peticion, transferir);
       return await vigilancia.esperar(respuesta);
