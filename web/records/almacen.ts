@@ -55,6 +55,57 @@ export function borrarClave(clave: ClaveAlmacen, almacen: Almacen | null = almac
   }
 }
 
+export interface Escritura {
+  clave: ClaveAlmacen;
+  valor: string;
+}
+
+export type ResultadoCambio =
+  | { ok: true }
+  | {
+      ok: false;
+      /** The key that storage refused, and why. */
+      clave: ClaveAlmacen;
+      motivo: string;
+      /** Keys written before the refusal that could not be put back: they hold the change's text. */
+      sinDeshacer: ClaveAlmacen[];
+    };
+
+/**
+ * Writes several keys as one change: all of them, or none. The texts stored before are read
+ * first; when storage refuses one key, the keys already written get their old texts back (an
+ * absent key is removed again), so what is stored never mixes this change with the one before.
+ * Putting back what was there asks for no more room than it held a moment before; should it be
+ * refused all the same, the other keys are still put back and the ones left are named.
+ */
+export function escribirCambio(escrituras: readonly Escritura[], almacen: Almacen | null = almacenLocal()): ResultadoCambio {
+  if (!almacen) {
+    const primera = escrituras[0];
+    return primera ? { ok: false, clave: primera.clave, motivo: 'sin almacenamiento', sinDeshacer: [] } : { ok: true };
+  }
+  // A change of one key is whole by itself: nothing to read back. Texts that cannot be read could
+  // not be put back either, so the change is not started.
+  let anteriores: (string | null)[] = [];
+  try {
+    if (escrituras.length > 1) anteriores = escrituras.map((e) => almacen.getItem(e.clave));
+  } catch (error) {
+    return { ok: false, clave: escrituras[0]!.clave, motivo: String(error), sinDeshacer: [] };
+  }
+  for (const [i, { clave, valor }] of escrituras.entries()) {
+    const resultado = escribirTexto(clave, valor, almacen);
+    if (resultado.ok) continue;
+    const sinDeshacer: ClaveAlmacen[] = [];
+    for (let j = i - 1; j >= 0; j -= 1) {
+      const escrita = escrituras[j]!.clave;
+      const anterior = anteriores[j] ?? null;
+      const vuelta = anterior === null ? borrarClave(escrita, almacen) : escribirTexto(escrita, anterior, almacen);
+      if (!vuelta.ok) sinDeshacer.push(escrita);
+    }
+    return { ok: false, clave, motivo: resultado.motivo, sinDeshacer };
+  }
+  return { ok: true };
+}
+
 /** Parses stored JSON; absent, empty or unreadable text gives `undefined`. */
 export function leerJSON(clave: ClaveAlmacen, almacen: Almacen | null = almacenLocal()): unknown {
   const texto = leerTexto(clave, almacen);
