@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { escribirCambio } from './almacen';
+import { type Almacen, escribirCambio } from './almacen';
 import { CLAVES } from './claves';
 
 function almacen(inicial: Record<string, string>, rechaza: (clave: string, valor: string) => boolean) {
@@ -38,6 +38,22 @@ describe('escribirCambio', () => {
     const a = almacen({ [expedientes]: 'E1', [notas]: 'N1' }, (k, v) => k === expedienteActivo || v === 'E1');
     expect(escribirCambio(cambio, a)).toEqual({ ok: false, clave: expedienteActivo, motivo: 'cuota', sinDeshacer: [expedientes] });
     expect(Object.fromEntries(a.datos)).toEqual({ [expedientes]: 'E2', [notas]: 'N1' });
+  });
+
+  it('a change whose end fits is not refused half way: the keys that shrink are written first', () => {
+    // room for 10 characters of values, as a quota counts them
+    const datos = new Map<string, string>([[expedientes, 'EEEEEE'], [notas, 'NN']]);
+    const cabe: Almacen = {
+      getItem: (k) => datos.get(k) ?? null,
+      setItem: (k, v) => {
+        const usado = [...datos].reduce((n, [clave, texto]) => n + (clave === k ? 0 : texto.length), 0);
+        if (usado + v.length > 10) throw new DOMException('lleno', 'QuotaExceededError');
+        datos.set(k, v);
+      },
+      removeItem: (k) => void datos.delete(k),
+    };
+    expect(escribirCambio([{ clave: notas, valor: 'NNNNNNN' }, { clave: expedientes, valor: 'EE' }], cabe)).toEqual({ ok: true });
+    expect(Object.fromEntries(datos)).toEqual({ [expedientes]: 'EE', [notas]: 'NNNNNNN' });
   });
 
   it('texts that cannot be read first are not overwritten', () => {

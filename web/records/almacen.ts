@@ -85,21 +85,23 @@ export function escribirCambio(escrituras: readonly Escritura[], almacen: Almace
   }
   // A change of one key is whole by itself: nothing to read back. Texts that cannot be read could
   // not be put back either, so the change is not started.
-  let anteriores: (string | null)[] = [];
+  let pasos: { clave: ClaveAlmacen; valor: string; anterior: string | null }[];
   try {
-    if (escrituras.length > 1) anteriores = escrituras.map((e) => almacen.getItem(e.clave));
+    pasos = escrituras.map((e) => ({ ...e, anterior: escrituras.length > 1 ? almacen.getItem(e.clave) : null }));
   } catch (error) {
     return { ok: false, clave: escrituras[0]!.clave, motivo: String(error), sinDeshacer: [] };
   }
-  for (const [i, { clave, valor }] of escrituras.entries()) {
+  // The keys that shrink go first: the storage used then never rises above what the change ends
+  // with, so a change whose end fits is never refused half way.
+  pasos.sort((a, b) => a.valor.length - (a.anterior?.length ?? 0) - (b.valor.length - (b.anterior?.length ?? 0)));
+  for (const [i, { clave, valor }] of pasos.entries()) {
     const resultado = escribirTexto(clave, valor, almacen);
     if (resultado.ok) continue;
     const sinDeshacer: ClaveAlmacen[] = [];
-    for (let j = i - 1; j >= 0; j -= 1) {
-      const escrita = escrituras[j]!.clave;
-      const anterior = anteriores[j] ?? null;
-      const vuelta = anterior === null ? borrarClave(escrita, almacen) : escribirTexto(escrita, anterior, almacen);
-      if (!vuelta.ok) sinDeshacer.push(escrita);
+    for (const escrita of pasos.slice(0, i).reverse()) {
+      const vuelta =
+        escrita.anterior === null ? borrarClave(escrita.clave, almacen) : escribirTexto(escrita.clave, escrita.anterior, almacen);
+      if (!vuelta.ok) sinDeshacer.push(escrita.clave);
     }
     return { ok: false, clave, motivo: resultado.motivo, sinDeshacer };
   }
