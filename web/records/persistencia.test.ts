@@ -107,6 +107,25 @@ describe('crearEscrituraDiferida', () => {
   const conAula = (nombreAula: string) => ({ ...base, expedientes: [{ id: 'A', nombreAula } as never] });
   const escriturasDe = (setItem: ReturnType<typeof vi.fn>, clave: string) => setItem.mock.calls.filter((c) => c[0] === clave);
 
+  it('a change whose putting back is refused too is written whole again with the next flush', () => {
+    const { datos, almacen } = almacenQueFalla(() => false);
+    const diferida = crearEscrituraDiferida(escritorLocal(almacen), () => {});
+    const e = estadoVacio();
+    diferida.anotar(e);
+    diferida.vaciar();
+    // the course files go first (they grow less); the marks are refused, and so is putting back '[]'
+    almacen.setItem.mockImplementation((k: string, v: string) => {
+      if (k === CLAVES.notas || v === '[]') throw new DOMException('lleno', 'QuotaExceededError');
+      datos.set(k, v);
+    });
+    diferida.anotar({ ...e, expedientes: [{ id: 'A' } as never], notas: { A__B__m: {} as never } });
+    expect(diferida.vaciar()).toBe(false);
+    expect([datos.get(CLAVES.expedientes), datos.get(CLAVES.notas)]).toEqual(['[{"id":"A"}]', '{}']);
+    almacen.setItem.mockImplementation((k: string, v: string) => void datos.set(k, v));
+    expect(diferida.vaciar()).toBe(true);
+    expect([datos.get(CLAVES.expedientes), datos.get(CLAVES.notas)]).toEqual(['[{"id":"A"}]', '{"A__B__m":{}}']);
+  });
+
   it('a short burst of changes costs one write per key, after the changes pause, with the last value', () => {
     const { datos, almacen } = almacenQueFalla(() => false);
     const diferida = crearEscrituraDiferida(escritorLocal(almacen), () => {});

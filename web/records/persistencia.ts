@@ -24,9 +24,7 @@ export type CampoGuardado = (typeof CAMPOS_GUARDADOS)[number][0];
 /** The stored states of one change, with the values to write. */
 export type CambioGuardado = readonly (readonly [CampoGuardado, unknown])[];
 
-export type ResultadoCambioGuardado =
-  | { ok: true }
-  | { ok: false; motivo: string; /** fields written that could not be put back */ sinDeshacer: CampoGuardado[] };
+export type ResultadoCambioGuardado = { ok: true } | { ok: false; motivo: string };
 
 export interface Escritor {
   /** Writes the stored states of one change: all of them are stored, or none is. */
@@ -95,7 +93,9 @@ export function guardarCambios(
       for (const c of campos) escritos[c] = estado[c];
       continue;
     }
-    // Put back or not, none of these holds the value now in memory: all are written again.
+    // The keys hold their texts from before (or, where putting one back was refused as well, that
+    // one holds this change while the others do not): all stay unwritten and together, so the next
+    // flush writes the whole change again and storage agrees with itself once it goes through.
     for (const c of campos) {
       delete escritos[c];
       fallos.push({ campo: c, motivo: resultado.motivo });
@@ -106,7 +106,6 @@ export function guardarCambios(
 }
 
 const CLAVE_DE_CAMPO = Object.fromEntries(CAMPOS_GUARDADOS) as Record<CampoGuardado, ClaveGuardada>;
-const CAMPO_DE_CLAVE = Object.fromEntries(CAMPOS_GUARDADOS.map(([c, k]) => [k, c])) as Record<ClaveGuardada, CampoGuardado>;
 
 /** A stored state's text: JSON for records (the profile normalised), plain text for the active id. */
 function textoGuardado(campo: CampoGuardado, valor: unknown): string {
@@ -121,8 +120,7 @@ export function escritorLocal(almacen: Almacen | null = almacenLocal()): Escrito
       cambio.map(([campo, valor]) => ({ clave: CLAVE_DE_CAMPO[campo], valor: textoGuardado(campo, valor) })),
       almacen,
     );
-    if (resultado.ok) return resultado;
-    return { ok: false, motivo: resultado.motivo, sinDeshacer: resultado.sinDeshacer.map((k) => CAMPO_DE_CLAVE[k as ClaveGuardada]) };
+    return resultado.ok ? resultado : { ok: false, motivo: resultado.motivo };
   };
 }
 
