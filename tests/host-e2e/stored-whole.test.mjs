@@ -65,12 +65,13 @@ describe('stored whole', () => {
     let host = await launch();
     try {
       host = await sembrarYReiniciar(host, [{ id: ID, nombreAula: 'Aula', alumnos: [viejo], modulos: ['m1', 'm2', 'm3'].map(modulo) }], notas);
+      // What the page holds is stored first (its first writes may still be waiting for a frame).
+      assert.deepEqual(await host.eval('return window.__MORQUIL_ANTES_DE_CERRAR__()'), { guardado: true });
       const antes = await guardados(host);
       // Storage filled to the last character, then room made for the course files' growth by the
       // longer name (once) but not for the marks' (once per module).
       const crece = nuevo.length - viejo.length;
       await host.eval(`
-        if (!window.__MORQUIL_ANTES_DE_CERRAR__().guardado) throw new Error('unstored before the test');
         for (let trozo = 1 << 20, i = 0; trozo >= 1; trozo >>= 1) {
           try { for (;;) localStorage.setItem('e2e_relleno_' + i++, 'x'.repeat(trozo)); } catch {}
         }
