@@ -2,7 +2,8 @@
 // host (WebKitGTK) driven through its self-test channel, a course file with 2 MiB of logos stored,
 // then none, then the logos with a whole course below the editor (students, modules, marks),
 // keystrokes in "Centro de formación" timed inside the page from the input event to the end of the
-// next frame; then the same loop on a plain input alone in that window, the floor.
+// next frame (with the logos alone, also steady typing at ten keys a second, which never pauses
+// long enough to write); then the same loop on a plain input alone in that window, the floor.
 // With xdotool, also real key presses at a person's pace, from the page taking each key to the end
 // of the frame that shows its letter, with the web process's CPU time for them by thread; and, with
 // the build's tecla_a_pixel, from the key sent to the X server to the field's pixels changing on
@@ -114,6 +115,11 @@ async function medir(etiqueta, ejecutable) {
     for (const [caso, logos, curso] of casos) {
       await editorConLogos(host, logos, curso);
       informe(caso, await host.eval(cuerpoTecleo({ teclas: TECLAS })));
+      if (logos > 0 && !curso) {
+        // Steady typing with no pause long enough to write: what a crash would lose.
+        await esperarGuardado(host, CAMPO_CENTRO);
+        informe(`${caso}, ten keys a second for 6 s`, await host.eval(cuerpoTecleo({ teclas: 40, pausaMs: 100 })));
+      }
       if (CON_XDOTOOL) await teclasReales(host, caso, CAMPO_CENTRO);
       if (CON_SONDA) await teclaAPixel(host, caso, CAMPO_CENTRO);
       if (CON_XDOTOOL) await esperarGuardado(host, CAMPO_CENTRO);

@@ -35,10 +35,11 @@ export function cuerpoSembrar(logos, { recargar = false, curso = false } = {}) {
  * input event each, and times each from the event to the end of the next frame (a frame and a task
  * after it: input to next paint, as the user sees it). The field hands its value to the course
  * file a frame later, so the page's display of the new state falls outside the keystroke's own
- * work. Writes of the course-file list are timed too, and how long after the last keystroke the
- * last value reached storage.
+ * work. Writes of the course-file list are timed too, how long after the last keystroke the last
+ * value reached storage, and how long each keystroke waited until storage held it (its value or a
+ * later one). Keys follow each other as fast as frames come, or `pausaMs` apart (steady typing).
  */
-export function cuerpoTecleo({ teclas = 120, etiqueta = 'Centro de formación', sinEscritura = false } = {}) {
+export function cuerpoTecleo({ teclas = 120, etiqueta = 'Centro de formación', sinEscritura = false, pausaMs = 0 } = {}) {
   return `
     const campo = [...document.querySelectorAll('label')]
       .find((l) => l.textContent.replace(/\\s*\\*\\s*$/, '').trim() === ${JSON.stringify(etiqueta)})?.control;
@@ -57,11 +58,13 @@ export function cuerpoTecleo({ teclas = 120, etiqueta = 'Centro de formación', 
     const calentamiento = 20;
     const tiempos = [];
     const manejadores = [];
+    const inicios = [];
     try {
       campo.focus();
       let ultima = 0;
       for (let i = 0; i < ${teclas} + calentamiento; i += 1) {
         const t0 = performance.now();
+        inicios.push(t0);
         poner.call(campo, 'Centro ' + i);
         campo.dispatchEvent(new Event('input', { bubbles: true }));
         if (i >= calentamiento) manejadores.push(performance.now() - t0);
@@ -69,6 +72,7 @@ export function cuerpoTecleo({ teclas = 120, etiqueta = 'Centro de formación', 
         await tarea();
         ultima = performance.now();
         if (i >= calentamiento) tiempos.push(ultima - t0);
+        if (${pausaMs} > 0) await new Promise((r) => setTimeout(r, ${pausaMs} - (performance.now() - t0)));
       }
       if (${sinEscritura}) return { tiempos, manejadores, escrituras: 0, duraciones: [], llegadaMs: 0, largo: 0 };
       const final = '"Centro ' + (${teclas} + calentamiento - 1) + '"';
@@ -78,7 +82,14 @@ export function cuerpoTecleo({ teclas = 120, etiqueta = 'Centro de formación', 
         if (performance.now() - ultima > 10000) throw new Error('the last value never reached storage');
       }
       const llegada = escrituras.find((e) => e.valor.includes(final));
+      // How long each keystroke waited for storage: to the end of the first write holding its value or a later one.
+      const hasta = escrituras.map((e) => ({ fin: e.fin, tecla: Number(/"Centro (\\d+)"/.exec(e.valor)?.[1] ?? -1) }));
+      const esperas = inicios.slice(calentamiento).map((t0, i) => {
+        const escrita = hasta.find((e) => e.fin >= t0 && e.tecla >= i + calentamiento);
+        return escrita ? escrita.fin - t0 : Infinity;
+      });
       return {
+        esperas,
         tiempos,
         manejadores,
         escrituras: escrituras.length,
@@ -108,6 +119,7 @@ export function informe(etiqueta, r) {
   console.log(`  ${etiqueta}: ${r.escrituras} writes of the ${(r.largo / 1048576).toFixed(2)} MiB list for ${r.tiempos.length + 20} keystrokes;` +
     ` last value stored ${r.llegadaMs.toFixed(0)} ms after the last keystroke's frame`);
   cifras(`  ${etiqueta}: localStorage.setItem of the list`, r.duraciones);
+  if (r.esperas) cifras(`  ${etiqueta}: keystroke to its value (or a later one) stored`, r.esperas);
 }
 
 /**

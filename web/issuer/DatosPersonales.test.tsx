@@ -4,8 +4,8 @@ import { describe, expect, it, vi } from 'vitest';
 import { CLAVES } from '../records/claves';
 import { AVISOS_DATOS_PROFESIONALES, datosProfesionalesVacios } from '../records/datosProfesionales';
 import { hacerDatosProfesionales } from '../records/testing/datosProfesionalesPrueba';
-import type { Escritor } from '../records/persistencia';
 import { escritorLocal } from '../records/persistencia';
+import { almacenQueRechaza } from '../records/testing/almacenQueRechaza';
 import { AplicacionPrincipal } from '../shell/AplicacionPrincipal';
 import { ENTRADAS, GRUPOS } from '../shell/texts';
 import { DatosPersonales } from './DatosPersonales';
@@ -123,9 +123,9 @@ describe('issuer screen in the shell', { timeout: 30_000 }, () => {
 
   it('a refused write never shows "Guardado"', async () => {
     const usuario = userEvent.setup();
-    const local = escritorLocal();
-    const escritor: Escritor = (campo, valor) =>
-      campo === 'datosProfesionales' && (valor as { nombre?: string }).nombre === 'Ana' ? { ok: false, motivo: 'cuota' } : local(campo, valor);
+    const escritor = escritorLocal(
+      almacenQueRechaza((clave, valor) => clave === CLAVES.datosProfesionales && valor.includes('"nombre":"Ana"')),
+    );
     render(<AplicacionPrincipal escritor={escritor} />);
     await abrir(usuario);
     await usuario.type(screen.getByLabelText('Nombre'), 'Ana');

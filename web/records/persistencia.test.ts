@@ -1,7 +1,14 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { CLAVES } from './claves';
 import { estadoVacio } from './carga';
-import { crearEscrituraDiferida, ESPERA_ESCRITURA_MS, escritorLocal, guardarCambios, type Memoria } from './persistencia';
+import {
+  crearEscrituraDiferida,
+  ESPERA_ESCRITURA_MS,
+  ESPERA_MAXIMA_MS,
+  escritorLocal,
+  guardarCambios,
+  type Memoria,
+} from './persistencia';
 import { perfilVacio } from './perfil';
 
 function almacenQueFalla(falla: (clave: string) => boolean) {
@@ -73,26 +80,83 @@ describe('guardarCambios', () => {
 });
 
 describe('crearEscrituraDiferida', () => {
+  it('fields changed in one display are written together; one refused holds back only its own change', () => {
+    const { datos, almacen } = almacenQueFalla((k) => k === CLAVES.notas);
+    const diferida = crearEscrituraDiferida(escritorLocal(almacen), () => {});
+    const e = estadoVacio();
+    diferida.anotar(e);
+    diferida.vaciar();
+    // a rename: the course files and the marks in one display
+    const renombrado = { ...e, expedientes: [{ id: 'A', alumnos: ['B'] } as never], notas: { A__B__m: { evaluaciones: {}, examenFinal1: '5', examenFinal2: '' } } };
+    diferida.anotar(renombrado);
+    // then, alone, the issuer data and the course files again
+    const emisor = { ...renombrado, datosProfesionales: { nombre: 'Ana' } };
+    diferida.anotar(emisor);
+    diferida.anotar({ ...emisor, expedientes: [{ id: 'A', alumnos: ['B'], centro: 'X' } as never] });
+    expect(diferida.vaciar()).toBe(false);
+    expect(datos.get(CLAVES.expedientes)).toBe('[]');
+    expect(datos.get(CLAVES.datosProfesionales)).toBe('{"nombre":"Ana"}');
+  });
+
+
   beforeEach(() => vi.useFakeTimers());
   afterEach(() => vi.useRealTimers());
 
-  const conAula = (nombreAula: string) => ({ ...estadoVacio(), expedientes: [{ id: 'A', nombreAula } as never] });
+  // Only the course files change from one state to the next, as in the page.
+  const base = estadoVacio();
+  const conAula = (nombreAula: string) => ({ ...base, expedientes: [{ id: 'A', nombreAula } as never] });
   const escriturasDe = (setItem: ReturnType<typeof vi.fn>, clave: string) => setItem.mock.calls.filter((c) => c[0] === clave);
 
-  it('a burst of changes costs one write per key, after the changes pause, with the last value', () => {
+  it('a change whose putting back is refused too is written whole again with the next flush', () => {
     const { datos, almacen } = almacenQueFalla(() => false);
     const diferida = crearEscrituraDiferida(escritorLocal(almacen), () => {});
-    for (const letra of 'abcdefghijklmnopqrst') {
+    const e = estadoVacio();
+    diferida.anotar(e);
+    diferida.vaciar();
+    // the course files go first (they grow less); the marks are refused, and so is putting back '[]'
+    almacen.setItem.mockImplementation((k: string, v: string) => {
+      if (k === CLAVES.notas || v === '[]') throw new DOMException('lleno', 'QuotaExceededError');
+      datos.set(k, v);
+    });
+    diferida.anotar({ ...e, expedientes: [{ id: 'A' } as never], notas: { A__B__m: {} as never } });
+    expect(diferida.vaciar()).toBe(false);
+    expect([datos.get(CLAVES.expedientes), datos.get(CLAVES.notas)]).toEqual(['[{"id":"A"}]', '{}']);
+    almacen.setItem.mockImplementation((k: string, v: string) => void datos.set(k, v));
+    expect(diferida.vaciar()).toBe(true);
+    expect([datos.get(CLAVES.expedientes), datos.get(CLAVES.notas)]).toEqual(['[{"id":"A"}]', '{"A__B__m":{}}']);
+  });
+
+  it('a short burst of changes costs one write per key, after the changes pause, with the last value', () => {
+    const { datos, almacen } = almacenQueFalla(() => false);
+    const diferida = crearEscrituraDiferida(escritorLocal(almacen), () => {});
+    for (const letra of 'abc') {
       diferida.anotar(conAula(letra));
       vi.advanceTimersByTime(ESPERA_ESCRITURA_MS - 1);
     }
     expect(almacen.setItem).not.toHaveBeenCalled();
     vi.advanceTimersByTime(1);
     expect(escriturasDe(almacen.setItem, CLAVES.expedientes)).toHaveLength(1);
-    expect(datos.get(CLAVES.expedientes)).toBe('[{"id":"A","nombreAula":"t"}]');
+    expect(datos.get(CLAVES.expedientes)).toBe('[{"id":"A","nombreAula":"c"}]');
     expect(almacen.setItem).toHaveBeenCalledTimes(7);
     vi.advanceTimersByTime(10 * ESPERA_ESCRITURA_MS);
     expect(almacen.setItem).toHaveBeenCalledTimes(7);
+  });
+
+  it('steady typing is written at the latest the longest delay after its first unstored key', () => {
+    const { datos, almacen } = almacenQueFalla(() => false);
+    const diferida = crearEscrituraDiferida(escritorLocal(almacen), () => {});
+    diferida.anotar(base);
+    diferida.vaciar();
+    // ten keys a second for 2 s: never the pause
+    const guardado: string[] = [];
+    for (let i = 1; i <= 20; i += 1) {
+      diferida.anotar(conAula('x'.repeat(i)));
+      vi.advanceTimersByTime(100);
+      guardado.push(JSON.parse(datos.get(CLAVES.expedientes) ?? '[]')[0]?.nombreAula.length ?? 0);
+    }
+    // the 1st key (t = 0) is stored by t = 1000 ms with what was typed by then, the 11th (t = 1000) by 2000 ms
+    expect(guardado).toEqual([0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 20]);
+    expect(ESPERA_MAXIMA_MS).toBe(1000);
   });
 
   it('a flush writes at once and leaves no timer behind', () => {

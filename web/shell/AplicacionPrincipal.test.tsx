@@ -7,8 +7,8 @@ import { hacerEstado, hacerExpediente, hacerModulo } from '../course/testing/dat
 import { TEXTOS_ALUMNOS, TEXTOS_EDITOR, TEXTOS_EXPEDIENTES, TEXTOS_NOTAS } from '../course/texts';
 import { TEXTOS_SEGUIMIENTO } from '../followup/texts';
 import { textos as TEXTOS_CENTROS } from '../directory/texts';
-import type { Escritor } from '../records/persistencia';
 import { escritorLocal } from '../records/persistencia';
+import { almacenQueRechaza } from '../records/testing/almacenQueRechaza';
 import { perfilVacio } from '../records/perfil';
 import { TEXTOS_DATOS_PERSONALES } from '../issuer/texts';
 import { TEXTOS_PERFIL_DOCENTE } from '../profile/texts';
@@ -121,9 +121,8 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
   });
 
   it('the profile never reads "Guardado" while its write is refused, and does once it goes through', async () => {
-    const local = escritorLocal();
     let lleno = true;
-    const escritor: Escritor = (campo, valor) => (lleno && campo === 'perfil' ? { ok: false, motivo: 'cuota' } : local(campo, valor));
+    const escritor = escritorLocal(almacenQueRechaza((clave) => lleno && clave === CLAVES.perfilDocente));
     render(<AplicacionPrincipal escritor={escritor} />);
     fireEvent.click(grupo(GRUPOS.centros));
     fireEvent.click(entrada(ENTRADAS.perfilDocente.titulo));
@@ -141,8 +140,7 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
   });
 
   it('with only the course files refused, the profile and the issuer data still read as saved; the banner stays', async () => {
-    const local = escritorLocal();
-    const escritor: Escritor = (campo, valor) => (campo === 'expedientes' ? { ok: false, motivo: 'cuota' } : local(campo, valor));
+    const escritor = escritorLocal(almacenQueRechaza((clave) => clave === CLAVES.expedientes));
     localStorage.setItem(CLAVES.expedientes, JSON.stringify([{ id: 'A' }]));
     render(<AplicacionPrincipal escritor={escritor} />);
     const banner = 'el almacenamiento local de la aplicación está lleno';
@@ -170,8 +168,7 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
   });
 
   it('the issuer data never read "Guardado" while their own write is refused', async () => {
-    const local = escritorLocal();
-    const escritor: Escritor = (campo, valor) => (campo === 'datosProfesionales' ? { ok: false, motivo: 'cuota' } : local(campo, valor));
+    const escritor = escritorLocal(almacenQueRechaza((clave) => clave === CLAVES.datosProfesionales));
     render(<AplicacionPrincipal escritor={escritor} />);
     fireEvent.click(grupo(GRUPOS.profesional));
     fireEvent.click(entrada(ENTRADAS.datosPersonales.titulo));
@@ -320,9 +317,8 @@ describe('AplicacionPrincipal', { timeout: 30_000 }, () => {
 
   it('a refused write warns on the page, keeps working in memory and is retried on the next change', async () => {
     const usuario = userEvent.setup();
-    const local = escritorLocal();
     let lleno = true;
-    const escritor: Escritor = (campo, valor) => (lleno && campo === 'expedientes' ? { ok: false, motivo: 'cuota' } : local(campo, valor));
+    const escritor = escritorLocal(almacenQueRechaza((clave) => lleno && clave === CLAVES.expedientes));
     localStorage.setItem(CLAVES.expedientes, JSON.stringify([{ id: 'A' }]));
     render(<AplicacionPrincipal escritor={escritor} />);
     expect(await screen.findByRole('alert')).toHaveTextContent('el almacenamiento local de la aplicación está lleno');

@@ -3,7 +3,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { estadoVacio } from '../records/carga';
 import { CLAVES } from '../records/claves';
 import type { EstadoTrabajo } from '../records/estado';
-import { ESPERA_ESCRITURA_MS, type Escritor, escritorLocal } from '../records/persistencia';
+import { ESPERA_ESCRITURA_MS, escritorLocal } from '../records/persistencia';
+import { almacenQueRechaza } from '../records/testing/almacenQueRechaza';
 import { usePersistencia } from './usePersistencia';
 
 const conAula = (nombreAula: string): EstadoTrabajo => ({ ...estadoVacio(), expedientes: [{ id: 'A', nombreAula } as never] });
@@ -46,8 +47,7 @@ describe('usePersistencia', () => {
 
   it('the close hook flushes and tells the host whether everything is stored; unmounting flushes and removes it', () => {
     let lleno = false;
-    const local = escritorLocal();
-    const escritor: Escritor = (campo, valor) => (lleno && campo === 'expedientes' ? { ok: false, motivo: 'cuota' } : local(campo, valor));
+    const escritor = escritorLocal(almacenQueRechaza((clave) => lleno && clave === CLAVES.expedientes));
     const { result, rerender, unmount } = renderHook(({ estado }) => usePersistencia(estado, escritor), {
       initialProps: { estado: conAula('a') },
     });
