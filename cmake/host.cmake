@@ -52,6 +52,7 @@ add_library(morquil_core STATIC
   ${HOST_SRC}/lib/framework/builder.cpp
   ${HOST_SRC}/lib/framework/downloads.cpp
   ${HOST_SRC}/lib/framework/fatal.cpp
+  ${HOST_SRC}/lib/framework/folder_lock.cpp
   ${HOST_SRC}/lib/framework/managed_state.cpp
   ${HOST_SRC}/lib/framework/navigation.cpp
   ${HOST_SRC}/lib/framework/page_setup.cpp
@@ -64,6 +65,8 @@ add_library(morquil_core STATIC
   ${HOST_SRC}/lib/assets/page_asset_store.cpp
   ${HOST_SRC}/lib/assets/page_request.cpp
   ${HOST_SRC}/lib/app/closing.cpp
+  ${HOST_SRC}/lib/app/data_folder.cpp
+  ${HOST_SRC}/lib/app/single_instance.cpp
   ${HOST_SRC}/lib/app/context_thread.cpp
   ${HOST_SRC}/lib/app/dispatch.cpp
   ${HOST_GEN}/window_icon.cpp)
@@ -87,7 +90,9 @@ if(MORQUIL_BUILD_HOST)
 
   set(_platform_sources
     ${HOST_SRC}/lib/platform/gtk/gtk_runtime.cpp
+    ${HOST_SRC}/lib/platform/gtk/gtk_data_folder.cpp
     ${HOST_SRC}/lib/platform/gtk/gtk_dialogs.cpp
+    ${HOST_SRC}/lib/platform/gtk/gtk_instance.cpp
     ${HOST_SRC}/lib/platform/gtk/gtk_print.cpp
     ${HOST_SRC}/lib/platform/gtk/gtk_downloads.cpp
     ${HOST_SRC}/lib/platform/gtk/gtk_input_order.cpp)

@@ -22,9 +22,12 @@ after(() => {
   for (const child of running) if (child.exitCode === null && child.signalCode === null) child.kill('SIGKILL');
 });
 
-/** Starts the host (the test build named by the environment, or another); resolves once the page has loaded. */
-export async function launch(env = freshHome(), executable = EXECUTABLE) {
-  const child = spawn(executable, [], {
+/**
+ * Starts the host (the test build named by the environment, or another, or a command that ends by
+ * running it, with its arguments); resolves once the page has loaded.
+ */
+export async function launch(env = freshHome(), executable = EXECUTABLE, args = []) {
+  const child = spawn(executable, args, {
     env: { ...process.env, ...env },
     stdio: ['pipe', 'pipe', 'pipe'],
   });
@@ -120,13 +123,24 @@ class Host {
   }
 }
 
-/** Runs the host without the driver and returns its exit status and standard error. */
-export function runPlain(env, { timeoutMs = LIMIT_MS } = {}) {
+/**
+ * Runs the host without the driver (nothing on its standard input, which closes a box it shows
+ * before any window) and returns its exit status, standard error and the events it told.
+ */
+export function runPlain(env, { timeoutMs = LIMIT_MS, executable = EXECUTABLE, args = [] } = {}) {
   return new Promise((resolve) => {
-    const child = spawn(EXECUTABLE, [], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+    const child = spawn(executable, args, { env, stdio: ['ignore', 'pipe', 'pipe'] });
     let stderr = '';
+    let stdout = '';
     child.stderr.on('data', (d) => { stderr += d; });
+    child.stdout.on('data', (d) => { stdout += d; });
     const timer = setTimeout(() => child.kill('SIGKILL'), timeoutMs);
-    child.on('exit', (code, signal) => { clearTimeout(timer); resolve({ code, signal, stderr }); });
+    child.on('exit', (code, signal) => {
+      clearTimeout(timer);
+      const events = stdout.split('\n').flatMap((line) => {
+        try { return [JSON.parse(line)]; } catch { return []; }
+      });
+      resolve({ code, signal, stderr, events });
+    });
   });
 }

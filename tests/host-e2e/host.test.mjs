@@ -231,28 +231,17 @@ describe('storage and exit', () => {
     assert.deepEqual(await second.close(), { code: 0, signal: null });
   });
 
-  test('a second start runs beside the first on the same stored data', async () => {
-    const env = freshHome();
-    const first = await launch(env);
-    await esperarShell(first);
-    await first.eval("localStorage.setItem('morquil_notas', '{\"a\":1}'); return true");
-    const second = await launch(env);
-    try {
-      assert.equal(await second.eval('return document.title'), 'Morquil');
-      assert.equal(await first.eval("return localStorage.getItem('morquil_notas')"), '{"a":1}');
-    } finally {
-      assert.deepEqual(await second.close(), { code: 0, signal: null });
-      assert.deepEqual(await first.close(), { code: 0, signal: null });
-    }
-  });
-
-  test('a data folder that cannot be created ends with 101 and a line on stderr', async () => {
+  test('a data folder that cannot be created ends with 101, a line on stderr and an error box, no window', async () => {
     const env = freshHome();
     mkdirSync(env.HOME, { recursive: true });
     writeFileSync(join(env.HOME, 'blocked'), 'a file where the folder should go');
     const r = await runPlain({ ...process.env, ...env, XDG_DATA_HOME: join(env.HOME, 'blocked') });
     assert.equal(r.code, 101);
     assert.match(r.stderr, /data folder/);
+    const caja = r.events.find((e) => e.event === 'box-before-window');
+    assert.equal(caja?.title, 'Morquil');
+    assert.match(caja.message, /no se ha podido crear la carpeta de datos «.*blocked\/com\.brelwyn\.morquil»/);
+    assert.ok(!r.events.some((e) => e.event === 'ready'), 'no window');
   });
 
   test('no display ends with 101 and a line on stderr', async () => {

@@ -1,5 +1,6 @@
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { alCerrarVentana } from '../host/cierre';
+import { conDiscoVigilado } from '../host/disco';
 import type { EstadoTrabajo } from '../records/estado';
 import { entregarPendientes } from '../ui/entregaTrasPintar';
 import { trasPintar } from '../ui/trasPintar';
@@ -41,7 +42,7 @@ export function usePersistencia(
 ): Persistencia {
   const [fallos, setFallos] = useState<ResultadoGuardado['fallos']>([]);
   const [escritura] = useState<EscrituraDiferida>(() =>
-    crearEscrituraDiferida(escritor ?? escritorLocal(), (nuevos) =>
+    crearEscrituraDiferida(conDiscoVigilado(escritor ?? escritorLocal()), (nuevos) =>
       // the same refusals again keep the same list, so the screens are not drawn anew for nothing
       setFallos((previos) => (mismosFallos(previos, nuevos) ? previos : nuevos)),
     ),

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/gtk/self_test.hpp"
+
 namespace morquil::platform::gtk {
 
 namespace {
@@ -119,6 +121,18 @@ int GtkDialogs::remember(Open open) {
     const int id = next_id_++;
     open_.emplace(id, std::move(open));
     return id;
+}
+
+void run_box_before_window(const framework::MessageBox& box, const std::string& default_title) {
+    const std::string& title = box.title.empty() ? default_title : box.title;
+    GtkWidget* widget = new_box(nullptr, box.kind == framework::MessageKind::error ? GTK_MESSAGE_ERROR : GTK_MESSAGE_INFO,
+                                title, box.message);
+    gtk_dialog_add_button(GTK_DIALOG(widget), "_Aceptar", GTK_RESPONSE_OK);
+    gtk_dialog_set_default_response(GTK_DIALOG(widget), GTK_RESPONSE_OK);
+    gtk_window_set_position(GTK_WINDOW(widget), GTK_WIN_POS_CENTER);
+    drive_box_before_window(widget, title, box.message);
+    gtk_dialog_run(GTK_DIALOG(widget));
+    gtk_widget_destroy(widget);
 }
 
 }  // namespace morquil::platform::gtk

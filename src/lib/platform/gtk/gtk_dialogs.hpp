@@ -42,4 +42,7 @@ private:
     int next_id_ = 1;
 };
 
+// A box shown while no window exists yet (a start that cannot go on): waits until it is closed.
+void run_box_before_window(const framework::MessageBox& box, const std::string& default_title);
+
 }  // namespace morquil::platform::gtk

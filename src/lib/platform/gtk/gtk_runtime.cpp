@@ -5,19 +5,22 @@
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "app/closing.hpp"
+#include "app/data_folder.hpp"
+#include "app/single_instance.hpp"
 #include "assets/page_request.hpp"
 #include "framework/bridge.hpp"
 #include "framework/navigation.hpp"
 #include "platform/gtk/gobject_ptr.hpp"
+#include "platform/gtk/gtk_data_folder.hpp"
 #include "platform/gtk/gtk_dialogs.hpp"
 #include "platform/gtk/gtk_downloads.hpp"
+#include "platform/gtk/gtk_instance.hpp"
 #include "platform/gtk/gtk_input_order.hpp"
 #include "platform/gtk/gtk_print.hpp"
 #include "platform/gtk/main_thread.hpp"
@@ -43,16 +46,6 @@ bool is_page_origin(const char* uri) {
     return uri && std::string_view(uri).starts_with(page_url(""));
 }
 
-// The web view's storage folder: the identifier under the user's data folder ($XDG_DATA_HOME).
-Result<std::string> storage_folder(const std::string& identifier) {
-    const std::string folder = std::string(g_get_user_data_dir()) + "/" + identifier;
-    if (g_mkdir_with_parents(folder.c_str(), 0700) != 0) {
-        return make_error(ErrorCode::internal,
-                          "cannot create the web view's data folder " + folder + ": " + g_strerror(errno));
-    }
-    return folder;
-}
-
 void finish_request(WebKitURISchemeRequest* request, assets::PageResponse response) {
     const auto size = static_cast<gint64>(response.body.size());
     auto body = std::make_unique<std::string>(std::move(response.body));
@@ -76,9 +69,11 @@ void finish_request(WebKitURISchemeRequest* request, assets::PageResponse respon
 
 class Host {
 public:
-    explicit Host(framework::App& app) : app_(app) {}
+    Host(framework::App& app, std::string folder, Instance& instance)
+        : app_(app), folder_(std::move(folder)), instance_(instance) {}
     ~Host() {
         if (barrier_timer_) g_source_remove(barrier_timer_);
+        instance_.on_raise({});
     }
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -120,6 +115,8 @@ private:
     void terminated_cb(WebKitWebView*, WebKitWebProcessTerminationReason reason) { on_web_process_terminated(reason); }
 
     framework::App& app_;
+    std::string folder_;  // the web view's data folder, made and checked before the window
+    Instance& instance_;
     GObjectPtr<WebKitWebContext> context_;
     GObjectPtr<WebKitUserContentManager> content_;
     GtkWidget* window_ = nullptr;  // owned by GTK as a top-level window
@@ -129,6 +126,7 @@ private:
     std::unique_ptr<InputOrdering> input_order_;
     std::unique_ptr<SelfTest> self_test_;
     std::unique_ptr<Downloads> downloads_;  // after self_test_, which it tells of each download
+    std::unique_ptr<DataFolderWatch> folder_watch_;
     GObjectPtr<GCancellable> barrier_cancel_;  // set while the window waits for the page's storage
     guint barrier_timer_ = 0;
 };
@@ -137,11 +135,9 @@ Result<void> Host::create() {
     const auto& ctx = app_.context();
     const auto& win = ctx.main_window();
 
-    auto folder = storage_folder(ctx.config.identifier);
-    if (!folder) return folder.error();
-    const std::string cache = *folder + "/cache";
+    const std::string cache = folder_ + "/cache";
     auto manager = GObjectPtr<WebKitWebsiteDataManager>::adopt(webkit_website_data_manager_new(
-        "base-data-directory", folder->c_str(), "base-cache-directory", cache.c_str(), nullptr));
+        "base-data-directory", folder_.c_str(), "base-cache-directory", cache.c_str(), nullptr));
     context_ = GObjectPtr<WebKitWebContext>::adopt(webkit_web_context_new_with_website_data_manager(manager.get()));
 
     // The page's origin: answered in process; secure (so the page is a secure context) and open to
@@ -222,6 +218,15 @@ Result<void> Host::create() {
     downloads_ = std::make_unique<Downloads>(context_.get(), content_.get(),
                                              [this] { return is_page_origin(webkit_web_view_get_uri(view_)); },
                                              self_test_.get());
+    folder_watch_ = std::make_unique<DataFolderWatch>(folder_, view_, content_.get(), allow, [this](bool room) {
+        if (self_test_) self_test_->note_storage_room(room);
+    });
+    // A later start on the same data folder ends and asks for this window instead.
+    instance_.on_raise([this] {
+        if (!window_) return;
+        gtk_window_present(GTK_WINDOW(window_));
+        if (self_test_) self_test_->note_raised();
+    });
 
     webkit_web_view_load_uri(view_, page_url(win.page).c_str());
     if (win.visible) gtk_widget_show_all(window_);
@@ -422,8 +427,42 @@ Result<void> init_toolkit() {
     return {};
 }
 
+namespace {
+
+// A data folder that cannot keep the records: the error box first (no window exists), then the
+// error that ends the start with the line on standard error.
+Error refuse_folder(const std::string& title, app::FolderState state, const std::string& folder,
+                    const std::string& cause, std::uint64_t free_bytes) {
+    run_box_before_window(app::folder_problem_box(state, folder, free_bytes), title);
+    return make_error(ErrorCode::internal, app::folder_problem_line(state, folder, cause));
+}
+
+}  // namespace
+
 Result<void> run_application(framework::App& app) {
-    auto host = std::make_unique<Host>(app);
+    const auto& ctx = app.context();
+    const std::string& identifier = ctx.config.identifier;
+    const std::string folder = data_folder_path(identifier);
+    if (auto made = make_data_folder(folder); !made) {
+        return refuse_folder(ctx.package.name, app::FolderState::cannot_create, folder, made.error().message, 0);
+    }
+    auto instance = Instance::claim(identifier, folder, default_data_folder_path(identifier));
+    switch (instance->start()) {
+        case Instance::Start::raised_other: return {};  // the running program shows its window
+        case Instance::Start::held_elsewhere: std::fputs(app::already_running_line(folder).c_str(), stderr); return {};
+        case Instance::Start::first:
+        case Instance::Start::no_lock: break;
+    }
+    const auto check = check_data_folder(folder, true);
+    if (const auto state = app::folder_state(check.reading); state != app::FolderState::usable) {
+        return refuse_folder(ctx.package.name, state, folder, check.cause, check.reading.free_bytes);
+    }
+    if (instance->start() == Instance::Start::no_lock) {
+        // A file system without locks: the bus still keeps a second start on this session away.
+        std::fprintf(stderr, "morquil: cannot lock the web view's data folder %s: %s\n", folder.c_str(),
+                     instance->cause().c_str());
+    }
+    auto host = std::make_unique<Host>(app, folder, *instance);
     if (auto created = host->create(); !created) return created.error();
     gtk_main();
     return {};

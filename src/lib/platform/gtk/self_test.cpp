@@ -37,6 +37,8 @@ public:
     void note_load_finished(const char* uri) override { emit({{"event", "load-finished"}, {"uri", uri ? uri : ""}}); }
     void note_download(const std::string& path) override { emit({{"event", "download"}, {"path", path}}); }
     void note_external(const char* uri) override { emit({{"event", "external"}, {"uri", uri ? uri : ""}}); }
+    void note_raised() override { emit({{"event", "raised"}}); }
+    void note_storage_room(bool room) override { emit({{"event", "storage-room"}, {"room", room}}); }
 
 private:
     struct EvalCall {
@@ -221,6 +223,20 @@ private:
 
 std::unique_ptr<SelfTest> make_self_test(GtkWindow* window, WebKitWebView* view, GtkDialogs& dialogs) {
     return std::make_unique<Driver>(window, view, dialogs);
+}
+
+void drive_box_before_window(GtkWidget* dialog, const std::string& title, const std::string& message) {
+    emit({{"event", "box-before-window"}, {"title", title}, {"message", message}});
+    // Any line from the driver, or its going away, closes the box as its button would.
+    GIOChannel* channel = g_io_channel_unix_new(0);
+    g_io_add_watch_full(
+        channel, G_PRIORITY_DEFAULT, GIOCondition(G_IO_IN | G_IO_HUP | G_IO_ERR),
+        +[](GIOChannel*, GIOCondition, gpointer box) -> gboolean {
+            gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+            return G_SOURCE_REMOVE;
+        },
+        g_object_ref(dialog), g_object_unref);
+    g_io_channel_unref(channel);
 }
 
 }  // namespace morquil::platform::gtk

@@ -4,4 +4,6 @@ namespace morquil::platform::gtk {
 
 std::unique_ptr<SelfTest> make_self_test(GtkWindow*, WebKitWebView*, GtkDialogs&) { return nullptr; }
 
+void drive_box_before_window(GtkWidget*, const std::string&, const std::string&) {}
+
 }  // namespace morquil::platform::gtk
