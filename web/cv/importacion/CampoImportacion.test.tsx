@@ -1,4 +1,5 @@
 import { fireEvent, render, screen } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
 import { useState } from 'react';
 import { describe, expect, it } from 'vitest';
 import { catalogoCamposPerfil, type DescriptorCampo } from '../../records/catalogoPerfil';
@@ -6,6 +7,7 @@ import { CampoImportacion } from './CampoImportacion';
 import type { ValorImportado } from './tiposImportacion';
 
 const horas = catalogoCamposPerfil.camposListas.formacionComplementaria.campos.find((c) => c.nombre === 'horas')!;
+const inicio = catalogoCamposPerfil.camposListas.experienciaDocente.campos.find((c) => c.nombre === 'fechaInicio')!;
 
 let guardado: ValorImportado | undefined;
 function Banco({ campo, inicial }: { campo: DescriptorCampo; inicial?: ValorImportado }) {
@@ -23,5 +25,17 @@ describe('CampoImportacion', () => {
     expect(guardado).toBe(escrito);
     expect(campo).toHaveValue(escrito);
     expect(campo).toHaveAttribute('inputmode', 'decimal');
+  });
+
+  it('a month field is in the page\'s own parts mes/año, not the web view\'s month input, and stores the month typed over', async () => {
+    render(<Banco campo={inicio} inicial="2015-09" />);
+    const grupo = screen.getByRole('group', { name: inicio.etiqueta });
+    expect(grupo.textContent).toBe('09/2015');
+    const mes = screen.getAllByRole('spinbutton').find((s) => /^mes/.test(s.getAttribute('aria-label') ?? ''))!;
+    const usuario = userEvent.setup();
+    await usuario.click(mes);
+    await usuario.keyboard('03');
+    expect(grupo.textContent).toBe('03/2015');
+    expect(guardado).toBe('2015-03');
   });
 });

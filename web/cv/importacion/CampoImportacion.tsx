@@ -1,6 +1,8 @@
 import { useId } from 'react';
 import type { DescriptorCampo } from '../../records/catalogoPerfil';
+import { idEtiqueta } from '../../ui/Campo';
 import { CampoDecimal } from '../../ui/CampoDecimal';
+import { CampoFecha } from '../../ui/CampoFecha';
 import { atributosEntrada } from '../../ui/tipoEntrada';
 import { TEXTOS_TARJETA as T } from './texts';
 import type { ValorImportado } from './tiposImportacion';
@@ -53,6 +55,9 @@ export function CampoImportacion({ campo, valor, alCambiar }: Props) {
         onTexto={alCambiar}
       />
     );
+  } else if (campo.tipo === 'date' || campo.tipo === 'month') {
+    // in parts día/mes/año (mes/año), as the profile's own date fields, whatever the desktop's locale
+    control = <CampoFecha id={id} className={claseCampo} meses={campo.tipo === 'month'} valor={texto} onCambio={alCambiar} />;
   } else {
     control = (
       <input id={id} {...atributosEntrada(campo.tipo)} className={claseCampo} value={texto} onChange={(e) => alCambiar(e.target.value)} />
@@ -60,7 +65,7 @@ export function CampoImportacion({ campo, valor, alCambiar }: Props) {
   }
   return (
     <div className="flex flex-col gap-1">
-      <label htmlFor={id} className="text-xs font-semibold text-slate-600">
+      <label htmlFor={id} id={idEtiqueta(id)} className="text-xs font-semibold text-slate-600">
         {campo.etiqueta}
       </label>
       {control}
