@@ -19,7 +19,7 @@ std::string canonical(const std::string& folder) {
 
 }  // namespace
 
-Instance::Instance(GObjectPtr<GtkApplication> app, framework::FolderLock lock, Start start)
+Instance::Instance(Claimed, GObjectPtr<GtkApplication> app, framework::FolderLock lock, Start start)
     : app_(std::move(app)), lock_(std::move(lock)), start_(start) {
     if (app_ && start_ == Start::first) activate_id_ = connect<&Instance::activate_cb>(app_.get(), "activate", this);
 }
@@ -45,13 +45,13 @@ std::unique_ptr<Instance> Instance::claim(const std::string& identifier, const s
         // its window come to the front), sends the call and lets go of the bus, all as GApplication
         // does for a remote instance.
         g_application_run(G_APPLICATION(app.get()), 0, nullptr);
-        return std::unique_ptr<Instance>(new Instance(std::move(app), framework::FolderLock(), Start::raised_other));
+        return std::make_unique<Instance>(Claimed{}, std::move(app), framework::FolderLock(), Start::raised_other);
     }
     auto lock = framework::FolderLock::take(folder + "/" + std::string(app::kInstanceLockName));
     Start start = Start::first;
     if (lock.outcome() == framework::FolderLock::Outcome::held_elsewhere) start = Start::held_elsewhere;
     if (lock.outcome() == framework::FolderLock::Outcome::unavailable) start = Start::no_lock;
-    return std::unique_ptr<Instance>(new Instance(std::move(app), std::move(lock), start));
+    return std::make_unique<Instance>(Claimed{}, std::move(app), std::move(lock), start);
 }
 
 }  // namespace morquil::platform::gtk

@@ -16,6 +16,10 @@
 namespace morquil::platform::gtk {
 
 class Instance {
+    struct Claimed {  // only `claim` makes one, yet through std::make_unique
+        explicit Claimed() = default;
+    };
+
 public:
     enum class Start {
         first,           // this process holds the folder: it opens the window
@@ -28,6 +32,7 @@ public:
     static std::unique_ptr<Instance> claim(const std::string& identifier, const std::string& folder,
                                            const std::string& default_folder);
 
+    Instance(Claimed, GObjectPtr<GtkApplication> app, framework::FolderLock lock, Start start);
     ~Instance();
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
@@ -39,7 +44,6 @@ public:
     void on_raise(std::function<void()> raise) { raise_ = std::move(raise); }
 
 private:
-    Instance(GObjectPtr<GtkApplication> app, framework::FolderLock lock, Start start);
     void activate_cb(GApplication*) {
         if (raise_) raise_();
     }
