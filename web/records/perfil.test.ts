@@ -8,7 +8,6 @@ import {
   eliminarRegistro,
   estadoSeccion,
   fotoMostrable,
-  guardarPerfil,
   guardarRegistro,
   idsSeccion,
   moverRegistro,
@@ -18,6 +17,7 @@ import {
   progresoPerfil,
   repararIdsPerfil,
   resumenSeccion,
+  textoPerfil,
   tieneValor,
 } from './perfil';
 
@@ -120,17 +120,9 @@ describe('loading, saving and restoring', () => {
       expect(cargarPerfil(almacen)).toEqual(perfilVacio());
     }
     expect(cargarPerfil(null)).toEqual(perfilVacio());
-    const almacen = almacenCon();
-    expect(guardarPerfil({ informacionPersonal: { nombre: 'Ana' } }, almacen)).toEqual({ ok: true });
-    const texto = almacen.mapa.get(CLAVES.perfilDocente) ?? '';
+    const texto = textoPerfil({ informacionPersonal: { nombre: 'Ana' } });
     expect(texto).not.toContain('\n');
     expect(JSON.parse(texto)).toEqual(normalizarPerfil({ informacionPersonal: { nombre: 'Ana' } }));
-    expect(guardarPerfil({}, null)).toEqual({ ok: false, motivo: 'sin almacenamiento' });
-  });
-
-  it('answers a refused write as a failure', () => {
-    const almacen = { ...almacenCon(), setItem: () => { throw new DOMException('lleno', 'QuotaExceededError'); } };
-    expect(guardarPerfil(perfilVacio(), almacen)).toEqual({ ok: false, motivo: 'cuota' });
   });
 
   it('restores the backup member even when null, and keeps the current profile when it is absent', () => {

@@ -1,4 +1,4 @@
-import { type Almacen, type ResultadoEscritura, almacenLocal, escribirTexto, leerJSON } from './almacen';
+import { type Almacen, almacenLocal, leerJSON } from './almacen';
 import { textoJSON } from './textoJSON';
 import { CLAVES } from './claves';
 import { esObjeto, imagenEnLinea, miembroDeCopia, textoGuardado } from './lectores';
@@ -299,11 +299,6 @@ export function cargarPerfil(almacen: Almacen | null = almacenLocal()): PerfilDo
 /** The profile normalised, as the stored JSON text. */
 export function textoPerfil(perfil: unknown): string {
   return textoJSON(normalizarPerfil(perfil));
-}
-
-/** Normalises and writes the profile as compact JSON. */
-export function guardarPerfil(perfil: unknown, almacen: Almacen | null = almacenLocal()): ResultadoEscritura {
-  return escribirTexto(CLAVES.perfilDocente, textoPerfil(perfil), almacen);
 }
 
 /** The backup's own `perfilDocente` (null: the empty profile); else, or when it is no object, the current one. */

@@ -21,6 +21,9 @@ export const CAMPOS_GUARDADOS = [
 
 export type CampoGuardado = (typeof CAMPOS_GUARDADOS)[number][0];
 
+/** The stored states in the order they are written. */
+const CAMPOS: readonly CampoGuardado[] = CAMPOS_GUARDADOS.map(([c]) => c);
+
 /** The stored states of one change, with the values to write. */
 export type CambioGuardado = readonly (readonly [CampoGuardado, unknown])[];
 
@@ -55,7 +58,7 @@ export function enlazar(
   const tocados = enlazados.filter((g) => g.some((c) => cambiados.includes(c)));
   if (cambiados.length === 1 && tocados.length <= 1) return enlazados;
   const unidos = new Set([...cambiados, ...tocados.flat()]);
-  return [...enlazados.filter((g) => !tocados.includes(g)), CAMPOS_GUARDADOS.map(([c]) => c).filter((c) => unidos.has(c))];
+  return [...enlazados.filter((g) => !tocados.includes(g)), CAMPOS.filter((c) => unidos.has(c))];
 }
 
 /**
@@ -77,7 +80,7 @@ export function guardarCambios(
   pendientes: readonly CampoGuardado[] = [],
 ): ResultadoGuardado {
   const escritos = { ...memoria.escritos };
-  const sucios = CAMPOS_GUARDADOS.map(([c]) => c).filter(
+  const sucios = CAMPOS.filter(
     (c) => !pendientes.includes(c) && !(Object.hasOwn(escritos, c) && escritos[c] === estado[c]),
   );
   const grupos = memoria.enlazados ?? [];
@@ -187,7 +190,7 @@ export function crearEscrituraDiferida(
     anotar(estado, pendientes = []) {
       if (ultimo !== null) {
         // A field still to be loaded, or loaded just now, did not change: it was read.
-        const cambiados = CAMPOS_GUARDADOS.map(([c]) => c).filter(
+        const cambiados = CAMPOS.filter(
           (c) => ultimo![c] !== estado[c] && !pendientes.includes(c) && !sinCargar.includes(c),
         );
         memoria = { ...memoria, enlazados: enlazar(memoria.enlazados ?? [], cambiados) };
