@@ -91,7 +91,6 @@ DataFolderWatch::DataFolderWatch(std::string folder, WebKitWebView* view, WebKit
 
 DataFolderWatch::~DataFolderWatch() {
     if (timer_) g_source_remove(timer_);
-    if (script_) webkit_user_script_unref(script_);
 }
 
 gboolean DataFolderWatch::tick(gpointer self) {
@@ -107,14 +106,11 @@ gboolean DataFolderWatch::tick(gpointer self) {
 void DataFolderWatch::tell_page(bool room) {
     const std::string script = app::storage_room_script(room);
     // Every later document (a reload) starts with the flag; the current one gets it now.
-    if (script_) {
-        webkit_user_content_manager_remove_script(content_.get(), script_);
-        webkit_user_script_unref(script_);
-    }
+    if (script_) webkit_user_content_manager_remove_script(content_.get(), script_.get());
     const gchar* allow[] = {page_pattern_.c_str(), nullptr};
-    script_ = webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
-    webkit_user_content_manager_add_script(content_.get(), script_);
+    script_.reset(webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr));
+    webkit_user_content_manager_add_script(content_.get(), script_.get());
     webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
     if (noted_) noted_(room);
 }

@@ -6,6 +6,7 @@
 #include <webkit2/webkit2.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/data_folder.hpp"
@@ -52,7 +53,7 @@ private:
     GObjectPtr<WebKitUserContentManager> content_;
     std::string page_pattern_;
     std::function<void(bool)> noted_;
-    WebKitUserScript* script_ = nullptr;
+    std::unique_ptr<WebKitUserScript, decltype(&webkit_user_script_unref)> script_{nullptr, &webkit_user_script_unref};
     bool room_ = true;  // the start found room, or the window would not be there
     guint timer_ = 0;
 };
